@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/model/PatternProperty.h"
+
+#include <windows.h>
+
+class CDC;
+
+/// Paints the symbol of a data point, in a chart, a legend entry or a dialog's sample. A plain value: it owns nothing.
+class CPointMarker
+{
+public:
+    /// A place holder, to be overwritten before it is drawn.
+    CPointMarker() = default;
+
+    /// `type` is one of the MARKER_ constants; any other value draws a filled square.
+    CPointMarker(CDC* dc, COLORREF fill, COLORREF outline, int type);
+
+    /// Shapes are centred on the point; the four line markers start at it.
+    void Draw(int x, int y) const;
+
+private:
+    void DrawSquare(int x, int y, bool hollow) const;
+    void DrawTriangle(int x, int y, bool hollow) const;
+    void DrawDiamond(int x, int y, bool hollow) const;
+    void DrawCircle(int x, int y, bool hollow) const;
+    void DrawLine(int x, int y, int dx, int dy) const;
+
+    int m_nType = MARKER_SQUARE;
+    COLORREF m_crFill = 0;
+    COLORREF m_crOutline = 0;
+    CDC* m_pDC = nullptr;
+};
