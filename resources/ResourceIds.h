@@ -1,0 +1,138 @@
+// The numbers of everything in the language modules. The resource compiler reads this file too, hence the macros.
+#pragma once
+
+// Chart types: the description under the gallery
+#define IDS_DESCRIBE_COLUMN 1108
+#define IDS_DESCRIBE_COLUMN_STACKED 1109
+#define IDS_DESCRIBE_COLUMN_PERCENT 1110
+#define IDS_DESCRIBE_BAR 1111
+#define IDS_DESCRIBE_BAR_STACKED 1112
+#define IDS_DESCRIBE_BAR_PERCENT 1113
+#define IDS_DESCRIBE_LINE 1118
+#define IDS_DESCRIBE_LINE_STACKED 1119
+#define IDS_DESCRIBE_LINE_PERCENT 1120
+#define IDS_DESCRIBE_MARKED_LINE 1121
+#define IDS_DESCRIBE_MARKED_LINE_STACKED 1122
+#define IDS_DESCRIBE_MARKED_LINE_PERCENT 1123
+#define IDS_DESCRIBE_PIE 1124
+#define IDS_DESCRIBE_SCATTER 1125
+#define IDS_DESCRIBE_AREA 1126
+#define IDS_DESCRIBE_AREA_STACKED 1127
+#define IDS_DESCRIBE_AREA_PERCENT 1128
+
+// Chart types: the gallery page
+#define IDS_CHART_SUBTYPE 1191
+#define IDS_HOLD_FOR_SAMPLE 1192
+#define IDS_STANDARD_TYPES 1193
+#define IDS_TYPE_COLUMN 1223
+#define IDS_TYPE_BAR 1224
+#define IDS_TYPE_LINE 1225
+#define IDS_TYPE_PIE 1226
+#define IDS_TYPE_SCATTER 1227
+#define IDS_TYPE_AREA 1228
+
+// Menu items, most of them also the caption of the dialog that they open
+#define IDS_FORMAT_CHART_AREA 1133
+#define IDS_CHART_TYPE 1134
+#define IDS_SOURCE_DATA 1135
+#define IDS_CHART_OPTIONS 1136
+#define IDS_DELETE_CHART 1137
+#define IDS_FORMAT_AXIS 1138
+#define IDS_CLEAR 1139
+#define IDS_FORMAT_SERIES 1140
+#define IDS_FORMAT_GRIDLINES 1141
+#define IDS_FORMAT_PLOT_AREA 1142
+#define IDS_FORMAT_POINT 1143
+#define IDS_FORMAT_CHART_TITLE 1144
+#define IDS_FORMAT_AXIS_TITLE 1145
+#define IDS_FORMAT_LEGEND 1146
+#define IDS_FORMAT_LEGEND_SYMBOL 1147
+#define IDS_FORMAT_LEGEND_ENTRY 1148
+#define IDS_FORMAT_DATA_LABEL 1150
+#define IDS_FORMAT_UNIT_TITLE 1151
+#define IDS_DISPLAY_UNIT 1190
+#define IDS_SAVE_PICTURE 1229
+
+// Texts on the chart and in its tips
+#define IDS_PLOT_AREA 1155
+#define IDS_CATEGORY_AXIS 1156
+#define IDS_VALUE_AXIS 1157
+#define IDS_CATEGORY_AXIS_TITLE 1158
+#define IDS_VALUE_AXIS_TITLE 1159
+#define IDS_CATEGORY_GRIDLINES 1160
+#define IDS_VALUE_GRIDLINES 1161
+#define IDS_SERIES 1162
+#define IDS_POINT 1163
+#define IDS_VALUE 1164
+#define IDS_UNIT 1189
+
+// The face of a new chart's fonts
+#define IDS_DEFAULT_FACE_NAME 1165
+
+// Buttons
+#define IDS_OK 1178
+#define IDS_CANCEL 1179
+#define IDS_BACK 1207
+#define IDS_NEXT 1208
+#define IDS_FINISH 1209
+
+// Format dialogs: the pattern pages
+#define IDS_PATTERNS 1220
+#define IDS_BORDER 1167
+#define IDS_AREA 1168
+#define IDS_SAMPLE 1169
+#define IDS_AUTOMATIC 1170
+#define IDS_NONE 1171
+#define IDS_CUSTOM 1172
+#define IDS_STYLE 1173
+#define IDS_COLOR 1174
+#define IDS_WEIGHT 1175
+#define IDS_TRANSPARENT 1177
+#define IDS_MARKER_FILL 1180
+#define IDS_MARKER_BORDER 1181
+#define IDS_MARKER 1188
+
+// Format dialogs: the font page
+#define IDS_FONT 1182
+#define IDS_FONT_STYLE 1221
+#define IDS_FONT_SIZE 1183
+#define IDS_EFFECTS 1184
+#define IDS_STRIKEOUT 1185
+#define IDS_UNDERLINE 1186
+#define IDS_PREVIEW 1187
+#define IDS_FONT_SAMPLE 1222
+
+// The wizard's captions, and its preview of a chart without series
+#define IDS_WIZARD_STEP_TYPE 1130
+#define IDS_WIZARD_STEP_SOURCE 1131
+#define IDS_WIZARD_STEP_OPTIONS 1132
+#define IDS_NO_DATA 1166
+
+// Source data pages
+#define IDS_RANGE_TOO_COMPLEX 1104
+#define IDS_DATA_RANGE 1203
+#define IDS_SERIES_IN 1204
+#define IDS_ROWS 1205
+#define IDS_COLUMNS 1206
+#define IDS_SERIES_PAGE 1210
+#define IDS_ADD 1211
+#define IDS_REMOVE 1212
+#define IDS_SERIES_NAME 1213
+#define IDS_SERIES_VALUES 1214
+#define IDS_CATEGORY_LABELS 1215
+
+// Chart option pages
+#define IDS_TITLES 1219
+#define IDS_AXES 1216
+#define IDS_GRIDLINES 1217
+#define IDS_DATA_LABELS 1199
+#define IDS_LEGEND 1218
+#define IDS_CHART_TITLE 1153
+#define IDS_CATEGORY_AXIS_LABEL 1194
+#define IDS_VALUE_AXIS_LABEL 1195
+#define IDS_SHOW_AXES 1196
+#define IDS_SHOW_GRIDLINES 1197
+#define IDS_SHOW_LEGEND 1198
+#define IDS_SHOW_VALUE 1200
+#define IDS_SHOW_PERCENT 1201
+#define IDS_SHOW_LABEL 1202
