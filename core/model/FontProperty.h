@@ -1,0 +1,26 @@
+#pragma once
+
+#include "classlib/base/CString.h"
+
+#include <windows.h>
+
+inline constexpr int kDefaultFontHeight = 15;
+
+/// The regular font in the face that the resource module names.
+LOGFONTW DefaultFont(BYTE charSet = DEFAULT_CHARSET);
+
+/// Stores at most 31 characters and zeroes the rest of the field, so that equal names give equal fonts.
+void SetFaceName(LOGFONTW& font, const wchar_t* name);
+
+/// Compares byte by byte, the whole face-name field included.
+bool SameFont(const LOGFONTW& a, const LOGFONTW& b);
+
+/// A text with its font and colour.
+struct tagFONTPROPERTY
+{
+    LOGFONTW lf = DefaultFont();
+    COLORREF crColor = RGB(0, 0, 0);
+    CString strText;
+
+    bool operator==(const tagFONTPROPERTY& other) const;
+};

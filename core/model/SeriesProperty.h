@@ -1,0 +1,16 @@
+#pragma once
+
+#include "classlib/base/CArray.h"
+#include "core/model/PointProperty.h"
+
+/// The look of one series and of its points.
+struct tagSERIESPROPERTY
+{
+    int nPointCount = 0; ///< The point records in use, which are those that are saved.
+    int nIndex = 0;
+    int nBaseHeight = 0;  ///< The font's height at the chart's reference size.
+    tagFONTPROPERTY font; ///< Of the series' legend entry; its text is the series name.
+    tagPATTERNPROPERTY pattern;
+    short nLabelKind = LABEL_NONE;
+    CArray<tagPOINTPROPERTY, tagPOINTPROPERTY> points; ///< At least one for each value of the series.
+};
