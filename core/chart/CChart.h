@@ -1,0 +1,214 @@
+#pragma once
+
+#include "classlib/window/CWnd.h"
+#include "core/model/CChartData.h"
+#include "core/model/CChartDataOwner.h"
+#include "elements/paint/CChartDC.h"
+#include "elements/paint/CTextMeter.h"
+
+#include <memory>
+#include <vector>
+
+class CChartFrame;
+class CChartLegend;
+class CChartSheet;
+class CChartTitle;
+class CLimitRectTracker;
+class CPropSheetGroup;
+class CSheetChart;
+
+/// What the last press on a chart fell on.
+enum ChartHit
+{
+    CHART_HIT_NONE = -1,
+    CHART_HIT_CHARTAREA = 0,
+    CHART_HIT_PLOT = 1,
+    CHART_HIT_PLOTTEXT = 2, ///< An axis title, the unit title or a data label.
+    CHART_HIT_TITLE = 4,
+    CHART_HIT_LEGEND = 5,
+};
+
+/// How a command ended. A chart never destroys itself; it asks its sheet to, once its own calls have returned.
+enum class CommandResult
+{
+    Ignored,
+    Handled,
+    DeleteChart,
+};
+
+/// The size of a new chart.
+inline constexpr SIZE kDefaultChartSize{450, 300};
+
+/// A chart is not rescaled to this size or below, and hosts cannot make it smaller.
+inline constexpr SIZE kSmallestChartSize{36, 24};
+
+/// One chart floating over a sheet: its data, the elements that show the data, and its place in the host's window.
+/// Element geometry is chart-relative; trackers, painting and mouse input are in window coordinates.
+class CChart : public CChartDataOwner
+{
+public:
+    /// A preview chart, which its page binds.
+    CChart();
+    CChart(CSheetChart* pOwner, CWnd* pWnd, CWnd* pHost);
+    ~CChart() override;
+    CChart(const CChart&) = delete;
+    CChart& operator=(const CChart&) = delete;
+
+    // Binding and data (CChart.cpp)
+
+    void SetHost(CWnd* pWnd, CWnd* pHost);
+    /// Takes over a data object and links it to this chart. The previous one is left to whoever holds its handle.
+    void AdoptData(std::unique_ptr<CChartData> data);
+    /// Takes over the host's data handle, which may be null, without linking it. The previous one is left to the host.
+    void SetDataHandle(CChartData* pData);
+    /// Shows data that belongs to somebody else, as a preview does; null lets go of it.
+    void BorrowData(CChartData* pData);
+    /// Copies source into the chart's own data. The chart keeps its size and place.
+    void ReplaceData(const CChartData* source);
+    /// Raises the invalid-argument exception when the chart has no data.
+    CChartData& Data() const;
+
+    /// True when the data took the array over.
+    bool AddSeriesValues(CArray<double, double>* values, int nSeries, int nUnused = 0);
+    /// Takes a series out of the data, the legend and the plot. Its element may be the caller.
+    void RemoveSeries(int nSeries);
+    void SetChartType(DWORD type);
+    DWORD GetChartType() const;
+    bool IsPie() const;
+    bool IsHorizontalBar() const;
+    void SetChartFont(const LOGFONTW* font);
+    void SetFontColor(COLORREF color);
+
+    CHostCells Cells() const override;
+    bool HasLegend() const override;
+
+    /// Gives a chart with data the legend of its type, unless it has one.
+    void CreateLegend();
+    void CreateFrame(DWORD type);
+    /// Closes the in-place editor, if one is open, keeping its text.
+    void EndTitleEdit();
+    /// Destroys an element; while the chart handles input, not before that has ended. Drags, menus and dialogs let
+    /// paints through, and a paint must not free the element that is running them.
+    void Retire(std::shared_ptr<void> element);
+
+    // Geometry (CChartLayout.cpp)
+
+    void InitRect(int left, int top, int right, int bottom);
+    void SetDefaultRect(int left, int top, int right, int bottom);
+    void InitTracker();
+    void CreateTracker(int left, int top, int right, int bottom);
+    /// Gives the chart the place and size of its tracker.
+    void ApplyTrackerRect();
+    /// Puts the chart and its trackers where loaded or copied data says.
+    void ApplyStoredRects();
+    void Layout();
+    /// The gap between elements: 3 % of the chart's height.
+    int GetMargin();
+    /// Moves a chart-relative rectangle into the chart, or cuts it where it is too large.
+    void ClampElementRect(CRect* rect) const;
+    /// The chart's rectangle in its window; empty without data.
+    CRect WindowRect() const;
+
+    // Drawing (CChartDrawing.cpp)
+
+    /// Draws into m_pDC.
+    void Draw();
+    void RefreshChart();
+    /// Has the chart's rectangle painted again.
+    void Invalidate(bool erase = false) const;
+    /// Has the whole of the chart's window painted again.
+    void InvalidateWindow() const;
+    /// True during the first draw of a chart that is new, or new to its type, and so has no look of its own to keep.
+    bool IsFreshDraw() const;
+    CSize MeasureText(const LOGFONTW& font, std::wstring_view text);
+
+    // Mouse and commands (CChartInput.cpp); all of them wait for the first draw
+
+    /// Sets m_nHit from a chart-relative point.
+    void HitTest(int x, int y);
+    bool IsTitleOrLegendHit() const;
+    void OnLButtonDown(UINT nFlags, int x, int y);
+    void OnRButtonDown(UINT nFlags, int x, int y);
+    void OnLButtonUp(UINT nFlags, int x, int y);
+    void OnRButtonUp(UINT nFlags, int x, int y);
+    void OnLButtonDblClk(UINT nFlags, int x, int y);
+    /// Drags run their own loops, so a chart has no use for plain moves.
+    void OnMouseMove(UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+    /// A chart keeps no message from its host.
+    BOOL PreTranslateMessage(MSG* /*pMsg*/) { return FALSE; }
+    CommandResult OnCommand(WPARAM wParam, LPARAM lParam);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnKillFocus();
+    /// Shows the cursor that belongs to a tracker's hit code.
+    static void SetTrackerCursor(int trackerHit);
+    BOOL FormatChartArea();
+
+    // Property sheets and the wizard (CChartSheets.cpp)
+
+    BOOL ChartTypeDialog();
+    BOOL SourceDataDialog();
+    BOOL ChartOptionsDialog();
+    BOOL RunWizard();
+    /// Closes the chart's modeless sheet or wizard, if one is open, without applying it.
+    void CloseSheet();
+
+    CWnd* m_pWnd = nullptr;          ///< The window that the chart is drawn in.
+    CWnd* m_pHost = nullptr;         ///< Handed back to the host with every callback.
+    CDC* m_pDC = nullptr;            ///< The host's context of the current paint.
+    CSheetChart* m_pOwner = nullptr; ///< A preview has the sheet of the chart that it stands for.
+    GetCellKindProc m_pfnGetCellKind = nullptr;
+    CChartDC m_dc; ///< Attached only during a draw.
+    CSize m_sizeBitmap;
+    CPoint m_ptOrigin; ///< The chart's top-left corner in its window.
+    CPoint m_ptDCOrg;  ///< How far the host has scrolled.
+    CRect m_rectLimit; ///< Where the user may drag the chart.
+    CRect m_rectTrack; ///< Where the chart stood when its drag began.
+
+    CChartData* m_pData = nullptr;     ///< Changed only through AdoptData, SetDataHandle and BorrowData.
+    CChartData* m_pWorkData = nullptr; ///< The copy that an open sheet edits; not owned.
+    std::unique_ptr<CLimitRectTracker> m_pTracker;
+    std::unique_ptr<CChartFrame> m_pFrame;
+    std::unique_ptr<CChartLegend> m_pLegend;
+    std::unique_ptr<CChartTitle> m_pTitle;
+    CChartTitle* m_pEditedTitle = nullptr; ///< The title whose in-place editor is open.
+    CChartSheet* m_pSheet = nullptr;       ///< The open modeless sheet, which deletes itself.
+    CPropSheetGroup* m_pWizard = nullptr;  ///< The running wizard, which deletes itself.
+
+    int m_nHit = CHART_HIT_CHARTAREA;
+    int m_nMargin = 10;
+    bool m_bReload = false;       ///< Read the cells again at the next draw.
+    bool m_bKeepLayout = false;   ///< Keep the frame's reference size, as a page's preview does.
+    bool m_bDataReplaced = false; ///< The data was replaced since the last draw.
+    bool m_bTracking = false;     ///< The user is dragging the whole chart.
+    bool m_bWizard = false;       ///< The wizard runs, and nothing is drawn.
+    bool m_bPreview = false;      ///< No handles and no automatic layout.
+    bool m_bMaximized = false;    ///< Kept for the host.
+    bool m_bDrawn = false;
+    bool m_bEditing = false; ///< An in-place edit holds the layout still.
+
+private:
+    class InputScope;
+
+    void DropElements();
+    void GetPaintBitmapSize();
+    void CreateElements();
+    void FollowTracker();
+    void SyncElementTrackers();
+    void DrawBackground();
+    void DrawTracker();
+    bool TakesInput() const;
+    bool IsTitleShown() const;
+    void TrackChart(CPoint press);
+    bool OfferToElements(WPARAM wParam, LPARAM lParam);
+    BOOL RunCommand(UINT command);
+    void SavePicture();
+
+    std::unique_ptr<CChartData> m_pOwnedData;
+    CTextMeter m_meter;
+    bool m_bRestored = false; ///< The geometry comes from a record or a copy, and has not been drawn yet.
+    int m_nInputDepth = 0;
+    std::vector<std::shared_ptr<void>> m_retired;
+};
+
+/// False for null.
+bool IsPieChart(const CChartData* pData);

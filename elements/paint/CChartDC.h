@@ -1,0 +1,55 @@
+#pragma once
+
+#include "classlib/gdi/CBrush.h"
+#include "classlib/gdi/CDC.h"
+#include "classlib/gdi/CFont.h"
+#include "classlib/gdi/CPen.h"
+#include "elements/paint/CToolCache.h"
+#include "elements/paint/FontKey.h"
+#include "elements/paint/Stroke.h"
+
+#include <optional>
+
+/// The host's device context for the length of one draw. Painters say what they need and never put anything back: the
+/// tools are shared within the draw, and the context is restored once, at its end. Text backgrounds are transparent.
+/// Whoever selects an object past this class must select the previous one again.
+class CChartDC : public CDC
+{
+public:
+    /// Keeps a host's context attached, and leaves it as it was found, on every way out of a draw.
+    class Attachment
+    {
+    public:
+        Attachment(CChartDC& dc, HDC target);
+        ~Attachment();
+        Attachment(const Attachment&) = delete;
+        Attachment& operator=(const Attachment&) = delete;
+
+    private:
+        CChartDC& m_dc;
+        int m_savedState;
+    };
+
+    /// The side of the square that marks a selected element.
+    static constexpr int kHandleSize = 8;
+
+    /// Without a stroke, outlines are left out.
+    void UsePen(const std::optional<Stroke>& stroke);
+    /// Without a colour, shapes are hollow.
+    void UseBrush(std::optional<COLORREF> color);
+    void UseFont(const LOGFONTW& font, COLORREF color);
+
+    void Fill(const CRect& rect, std::optional<COLORREF> color);
+    void Outline(const CRect& rect, const std::optional<Stroke>& stroke);
+    /// Fills and outlines a box that is white with a black border unless its pattern says otherwise.
+    void DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern);
+    /// A line in the pen in use.
+    void Line(CPoint from, CPoint to);
+    /// Inverts the square centred on a point.
+    void InvertHandle(CPoint centre, int size = kHandleSize);
+
+private:
+    CToolCache<std::optional<Stroke>, CPen> m_pens;
+    CToolCache<std::optional<COLORREF>, CBrush> m_brushes;
+    CToolCache<FontKey, CFont> m_fonts;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "classlib/base/CString.h"
+
+/// A value with nDecimals decimals and at most 15 significant digits, plain or as in 2.5E+12. Halves round up, and a
+/// text that shows zero has no sign. A value that is not finite reads as 0.
+CString FormatNumber(double value, short nDecimals, BOOL bScientific, BOOL bTrimZeros);
+
+/// A value as axes and data labels show it: plain between a millionth and plainLimit, scientific beyond.
+CString FormatLabelValue(double value, double plainLimit);
