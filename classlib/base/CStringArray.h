@@ -1,0 +1,7 @@
+#pragma once
+
+#include "classlib/base/CArray.h"
+#include "classlib/base/CString.h"
+
+/// A bounds-checked array of texts.
+using CStringArray = CArray<CString>;
