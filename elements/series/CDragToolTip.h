@@ -1,0 +1,23 @@
+#pragma once
+
+#include "classlib/window/CWnd.h"
+
+class CChartSeries;
+
+/// The small popup that shows the value or the share which a drag would set. It paints only when it is given a text.
+class CDragToolTip : public CWnd
+{
+    DECLARE_DYNAMIC(CDragToolTip)
+
+public:
+    /// Opens the popup at the top-left corner of a screen rectangle, as large as the longest text of the series' drag.
+    bool Create(DWORD style, const CRect& rect, CChartSeries* series);
+    /// Does nothing before Create.
+    void ShowText(LPCWSTR text);
+
+private:
+    CSize CalcWindowSize() const;
+
+    CChartSeries* m_pSeries = nullptr;
+    LOGFONTW m_font{};
+};

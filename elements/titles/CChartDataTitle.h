@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/model/PointProperty.h"
+#include "elements/titles/CChartTitle.h"
+
+class CChartSeries;
+
+/// The label of one data point. It holds no GDI object and no text, so a series can afford one for every point.
+class CChartDataTitle : public CChartTitle
+{
+public:
+    /// The label has no text and no place before its first Update.
+    CChartDataTitle(CChartSeries& series, int pointIndex);
+    ~CChartDataTitle() override;
+
+    /// Writes the label's text and places it at the point's chart-relative position. `value` is what the point shows,
+    /// `absoluteSum` the sum of the magnitudes of all such values of the series.
+    void Update(CPoint anchor, double value, double absoluteSum);
+
+    tagTITLEPROPERTY* FindRecord() const override;
+    void PlaceDefault() override;
+
+    int PointIndex() const { return m_nPoint; }
+    CPoint Anchor() const { return m_ptAnchor; }
+    /// Null when the point is gone.
+    tagPOINTPROPERTY* FindPoint() const;
+    /// Whether a shown label lies under a chart-relative point.
+    bool Contains(CPoint point) const;
+    /// The corner or edge middle of the label's box that is closest to a chart-relative point.
+    CPoint NearestHandlePoint(CPoint to) const;
+
+private:
+    void DrawLeaderLine(CChartDC& dc) const override;
+    void OnMoved(CPoint shift) override;
+    void OnTextEdited() override;
+    void Hide() override;
+
+    CChartSeries& m_series;
+    int m_nPoint;
+    CPoint m_ptAnchor;
+};
