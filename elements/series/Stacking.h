@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+class CChartData;
+
+/// How the series of a chart stand on each other.
+struct StackRule
+{
+    bool stacked = false;
+    bool percent = false;    ///< Each category is shown as shares of its total.
+    bool signsApart = false; ///< Positive and negative values form a stack each.
+};
+
+/// What one value covers of the value axis. Its point lies at the top, which a negative value has below the base.
+struct StackedValue
+{
+    double base = 0;
+    double top = 0;
+};
+
+/// The values of a series as they are shown. A value that is missing or not finite counts as 0.
+std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, StackRule rule);
+
+/// The inverse: the value that puts a point's top there while the other series stay, if a finite one does.
+std::optional<double> ValueForTop(const CChartData& data, int series, int index, StackRule rule, double top);
