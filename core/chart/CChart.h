@@ -50,7 +50,7 @@ public:
     /// A preview chart, which its page binds.
     CChart();
     CChart(CSheetChart* pOwner, CWnd* pWnd, CWnd* pHost);
-    ~CChart() override;
+    virtual ~CChart();
     CChart(const CChart&) = delete;
     CChart& operator=(const CChart&) = delete;
 
@@ -59,7 +59,7 @@ public:
     void SetHost(CWnd* pWnd, CWnd* pHost);
     /// Takes over a data object and links it to this chart. The previous one is left to whoever holds its handle.
     void AdoptData(std::unique_ptr<CChartData> data);
-    /// Takes over the host's data handle, which may be null, without linking it. The previous one is left to the host.
+    /// Takes over the host's data handle, which may be null. The previous one is left to the host.
     void SetDataHandle(CChartData* pData);
     /// Shows data that belongs to somebody else, as a preview does; null lets go of it.
     void BorrowData(CChartData* pData);
@@ -125,15 +125,15 @@ public:
     // Mouse and commands (CChartInput.cpp); all of them wait for the first draw
 
     /// Sets m_nHit from a chart-relative point.
-    void HitTest(int x, int y);
+    void HitTest(CPoint point);
     bool IsTitleOrLegendHit() const;
-    void OnLButtonDown(UINT nFlags, int x, int y);
-    void OnRButtonDown(UINT nFlags, int x, int y);
-    void OnLButtonUp(UINT nFlags, int x, int y);
-    void OnRButtonUp(UINT nFlags, int x, int y);
-    void OnLButtonDblClk(UINT nFlags, int x, int y);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     /// Drags run their own loops, so a chart has no use for plain moves.
-    void OnMouseMove(UINT /*nFlags*/, int /*x*/, int /*y*/) {}
+    void OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}
     /// A chart keeps no message from its host.
     BOOL PreTranslateMessage(MSG* /*pMsg*/) { return FALSE; }
     CommandResult OnCommand(WPARAM wParam, LPARAM lParam);
@@ -189,15 +189,19 @@ public:
 private:
     class InputScope;
 
+    void BindData(CChartData* pData);
     void DropElements();
+    void PrepareData();
     void GetPaintBitmapSize();
     void CreateElements();
     void FollowTracker();
     void SyncElementTrackers();
+    CRect LayoutArea();
     void DrawBackground();
     void DrawTracker();
     bool TakesInput() const;
     bool IsTitleShown() const;
+    bool IsLegendShown() const;
     void TrackChart(CPoint press);
     bool OfferToElements(WPARAM wParam, LPARAM lParam);
     BOOL RunCommand(UINT command);

@@ -122,6 +122,7 @@ private:
     /// A list to walk while handlers run, which may add and drop series.
     std::vector<CChartFrameElement*> Elements() const;
     void InitLayout();
+    void ResetBaseHeights();
     void SelectElement(CPoint point);
     void DeselectTitles();
     bool HitTestTitles(CPoint point, bool testOnly);

@@ -21,6 +21,8 @@ public:
     void SetTrackerRect(const CRect& windowRect);
     void UpdateTrackerRect();
     bool IsOnHandle(CPoint point) const;
+    /// Outlines the layout area on the screen, taking away the outline round its previous place if there is one.
+    void DrawDragOutline(const CRect* previousLayout) const;
 
     bool m_bSelectedBefore = false; ///< The previous press selected it too, so its handles win over the series.
 

@@ -36,3 +36,6 @@ private:
 
     CChart& m_chart;
 };
+
+/// The cursor's place in a window's client area.
+CPoint CursorIn(const CWnd* window);

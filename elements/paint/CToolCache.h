@@ -27,7 +27,7 @@ public:
             found = m_tools.emplace(m_tools.end(), key, Tool());
             create(found->second);
         }
-        ::SelectObject(dc.GetSafeHdc(), found->second.GetSafeHandle());
+        dc.SelectObject(found->second.GetSafeHandle());
         m_current = found - m_tools.begin();
     }
 

@@ -1,0 +1,249 @@
+#include "core/chart/CChart.h"
+
+#include "core/chart/CSheetChart.h"
+#include "core/model/ResourceText.h"
+#include "elements/frame/CLimitRectTracker.h"
+#include "elements/legend/CChartPieLegend.h"
+#include "elements/pie/CChart4Frame.h"
+#include "elements/series/CChart1Frame.h"
+#include "elements/series/CChart2Frame.h"
+#include "elements/series/CChart3Frame.h"
+#include "elements/titles/CChartTitle.h"
+
+#include <tuple>
+
+namespace
+{
+
+/// A type word without a family that stored charts may carry, and that has always had a pie's legend.
+constexpr DWORD kReservedPieType = 0x10;
+
+/// The lowest family bit decides; a word without one is drawn as the lines of a new chart.
+DWORD FamilyOf(DWORD type)
+{
+    for (const DWORD family : {CHART_TYPE_LINE, CHART_TYPE_COLUMN, CHART_TYPE_AREA, CHART_TYPE_PIE})
+    {
+        if (type & family)
+            return family;
+    }
+    return CHART_TYPE_LINE;
+}
+
+std::unique_ptr<CChartFrame> MakeFrame(CChart& chart)
+{
+    switch (FamilyOf(chart.GetChartType()))
+    {
+    case CHART_TYPE_COLUMN:
+        return std::make_unique<CChart2Frame>(chart);
+    case CHART_TYPE_AREA:
+        return std::make_unique<CChart3Frame>(chart);
+    case CHART_TYPE_PIE:
+        return std::make_unique<CChart4Frame>(chart);
+    default:
+        return std::make_unique<CChart1Frame>(chart);
+    }
+}
+
+} // namespace
+
+bool IsPieChart(const CChartData* pData)
+{
+    return pData && FamilyOf(pData->m_dwType) == CHART_TYPE_PIE;
+}
+
+CChart::CChart() : CChart(nullptr, nullptr, nullptr)
+{
+}
+
+CChart::CChart(CSheetChart* pOwner, CWnd* pWnd, CWnd* pHost) : m_pWnd(pWnd), m_pHost(pHost), m_pOwner(pOwner)
+{
+    if (pHost && !pHost->m_hWnd && pWnd)
+        pHost->m_hWnd = ::GetParent(pWnd->m_hWnd);
+    if (g_strResourceFile.IsEmpty())
+        g_strResourceFile = GetResourceTextPath();
+}
+
+CChart::~CChart()
+{
+    CloseSheet();
+    DropElements();
+}
+
+void CChart::SetHost(CWnd* pWnd, CWnd* pHost)
+{
+    m_pWnd = pWnd;
+    m_pHost = pHost;
+}
+
+void CChart::AdoptData(std::unique_ptr<CChartData> data)
+{
+    BindData(data.get());
+    std::ignore = m_pOwnedData.release();
+    m_pOwnedData = std::move(data);
+    if (m_pData)
+        m_pData->m_pChart = this;
+}
+
+void CChart::SetDataHandle(CChartData* pData)
+{
+    AdoptData(std::unique_ptr<CChartData>(pData));
+}
+
+void CChart::BorrowData(CChartData* pData)
+{
+    BindData(pData);
+    m_pTracker.reset();
+}
+
+void CChart::BindData(CChartData* pData)
+{
+    if (pData == m_pData)
+        return;
+    CloseSheet();
+    DropElements();
+    m_pData = pData;
+}
+
+void CChart::DropElements()
+{
+    EndTitleEdit();
+    Retire(std::move(m_pTitle));
+    Retire(std::move(m_pLegend));
+    Retire(std::move(m_pFrame));
+    m_bDrawn = false;
+}
+
+void CChart::ReplaceData(const CChartData* source)
+{
+    EndTitleEdit();
+    CChartData& data = Data();
+    const CRect ownRect = data.m_rcChart;
+    const CPoint ownOrigin = data.m_ptOrg;
+    const DWORD oldType = data.m_dwType;
+
+    data.Copy(*source);
+    data.m_pChart = this;
+    data.m_ptOrg = ownOrigin;
+    if (data.m_rcChart != ownRect)
+        data.ScaleToRect(ownRect, IsPie());
+    data.m_rcChart = ownRect; // data without series is not scaled
+    if (data.m_dwType != oldType)
+    {
+        DropElements();
+        m_bRestored = false;
+    }
+
+    m_nHit = CHART_HIT_CHARTAREA;
+    InvalidateWindow();
+}
+
+CChartData& CChart::Data() const
+{
+    if (!m_pData)
+        AfxThrowInvalidArgException();
+    return *m_pData;
+}
+
+bool CChart::AddSeriesValues(CArray<double, double>* values, int nSeries, int /*nUnused*/)
+{
+    return Data().AddSeriesValues(values, nSeries);
+}
+
+void CChart::RemoveSeries(int nSeries)
+{
+    EndTitleEdit();
+    if (m_pLegend)
+        m_pLegend->RemoveEntry(nSeries);
+    Data().RemoveSeries(nSeries);
+    if (m_pFrame)
+        m_pFrame->RemoveSeries(nSeries);
+    Data().m_bModified = true;
+}
+
+void CChart::SetChartType(DWORD type)
+{
+    CChartData& data = Data();
+    if (type == data.m_dwType)
+    {
+        if (m_pFrame)
+            m_pFrame->SetLastPlotRect(m_pFrame->GetPlotRect(PlotRect::Layout));
+        return;
+    }
+
+    DropElements();
+    m_bRestored = false;
+    data.m_dwType = type;
+    if (!data.IsEmpty())
+    {
+        CreateLegend();
+        CreateFrame(type);
+    }
+}
+
+DWORD CChart::GetChartType() const
+{
+    return Data().m_dwType;
+}
+
+bool CChart::IsPie() const
+{
+    return IsPieChart(m_pData);
+}
+
+bool CChart::IsHorizontalBar() const
+{
+    constexpr DWORD bar = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+    return (GetChartType() & bar) == bar;
+}
+
+void CChart::SetChartFont(const LOGFONTW* font)
+{
+    Data().SpreadFont(*font);
+}
+
+void CChart::SetFontColor(COLORREF color)
+{
+    Data().SpreadTextColor(color);
+}
+
+CHostCells CChart::Cells() const
+{
+    return {m_pHost, m_pOwner ? m_pOwner->m_nSheet : 0, m_pfnGetCellKind};
+}
+
+bool CChart::HasLegend() const
+{
+    return m_pLegend != nullptr;
+}
+
+void CChart::CreateLegend()
+{
+    if (m_pLegend || !m_pData)
+        return;
+    if (m_pData->m_dwType == CHART_TYPE_PIE || m_pData->m_dwType == kReservedPieType)
+        m_pLegend = std::make_unique<CChartPieLegend>(*this);
+    else
+        m_pLegend = std::make_unique<CChartLegend>(*this);
+    m_meter.Release();
+}
+
+void CChart::CreateFrame(DWORD type)
+{
+    EndTitleEdit();
+    Retire(std::move(m_pFrame));
+    Data().m_dwType = type;
+    m_pFrame = MakeFrame(*this);
+    m_meter.Release();
+}
+
+void CChart::EndTitleEdit()
+{
+    if (m_pEditedTitle)
+        m_pEditedTitle->EndEdit();
+}
+
+void CChart::Retire(std::shared_ptr<void> element)
+{
+    if (m_nInputDepth > 0)
+        m_retired.push_back(std::move(element));
+}

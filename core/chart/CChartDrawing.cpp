@@ -1,0 +1,151 @@
+#include "core/chart/CChart.h"
+
+#include "elements/frame/CChartFrame.h"
+#include "elements/frame/CLimitRectTracker.h"
+#include "elements/legend/CChartLegend.h"
+#include "elements/titles/CChartTitle.h"
+
+namespace
+{
+
+/// A null rectangle stands for the whole window. Without a window nothing happens, where Windows would repaint the
+/// whole desktop.
+void InvalidateIn(const CWnd* window, const RECT* rect, bool erase)
+{
+    if (window && window->m_hWnd)
+        ::InvalidateRect(window->m_hWnd, rect, erase);
+}
+
+} // namespace
+
+void CChart::Draw()
+{
+    if (!m_pData)
+        AdoptData(std::make_unique<CChartData>(m_pHost ? m_pHost->m_hWnd : nullptr));
+    if (m_pData->IsEmpty() || m_bWizard || !m_pDC)
+        return;
+
+    PrepareData();
+    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC);
+    CreateElements();
+    FollowTracker();
+    Layout();
+
+    DrawBackground();
+    m_pFrame->DrawElements();
+    if (IsTitleShown())
+        m_pTitle->Draw();
+    if (IsLegendShown())
+        m_pLegend->Draw();
+    DrawTracker();
+
+    m_meter.Release();
+    m_bDrawn = true;
+    m_bDataReplaced = false;
+    m_bRestored = false;
+    m_pData->m_bLoaded = false;
+}
+
+void CChart::PrepareData()
+{
+    CChartData& data = Data();
+    data.m_pChart = this;
+    if (m_bReload)
+        data.ReloadFromCells();
+
+    GetPaintBitmapSize();
+    if (data.m_rcChart.IsRectNull())
+        SetDefaultRect(0, 0, m_sizeBitmap.cx, m_sizeBitmap.cy);
+
+    // A chart that was saved before its first draw has no layout to keep.
+    if (data.m_bLoaded && data.m_rcLayout.IsRectNull())
+    {
+        data.m_bLoaded = false;
+        m_ptOrigin = data.m_ptOrg;
+        DropElements();
+    }
+}
+
+void CChart::GetPaintBitmapSize()
+{
+    BITMAP bitmap{};
+    ::GetObjectW(::GetCurrentObject(m_pDC->m_hAttribDC, OBJ_BITMAP), sizeof bitmap, &bitmap);
+    m_sizeBitmap = CSize(bitmap.bmWidth, bitmap.bmHeight);
+}
+
+void CChart::CreateElements()
+{
+    if (m_pFrame && m_pFrame->m_dwType != GetChartType())
+        DropElements();
+    CreateLegend();
+    if (!m_pTitle)
+        m_pTitle = std::make_unique<CChartTitle>(*this);
+    if (!m_pFrame)
+        CreateFrame(GetChartType());
+}
+
+void CChart::FollowTracker()
+{
+    const bool loaded = Data().m_bLoaded;
+    if (!m_pTracker)
+        InitTracker();
+    else if (!loaded || m_bPreview)
+        ApplyTrackerRect();
+    if (loaded)
+        ApplyStoredRects();
+}
+
+void CChart::DrawBackground()
+{
+    m_dc.DrawBox(WindowRect(), Data().m_patChartArea);
+}
+
+void CChart::DrawTracker()
+{
+    if (m_nHit == CHART_HIT_NONE || m_nHit == CHART_HIT_CHARTAREA)
+        m_pTracker->ShowHandles(m_nHit == CHART_HIT_CHARTAREA);
+    if (!m_bTracking)
+        m_pTracker->Draw(&m_dc);
+}
+
+void CChart::RefreshChart()
+{
+    if (!m_bDrawn)
+    {
+        InvalidateWindow();
+        return;
+    }
+    Invalidate(true);
+    if (m_pTracker)
+        InvalidateIn(m_pWnd, m_pTracker->m_rect, true);
+}
+
+void CChart::Invalidate(bool erase) const
+{
+    InvalidateIn(m_pWnd, WindowRect(), erase);
+}
+
+void CChart::InvalidateWindow() const
+{
+    InvalidateIn(m_pWnd, nullptr, false);
+}
+
+bool CChart::IsFreshDraw() const
+{
+    return !m_bDrawn && !m_bKeepLayout && !m_bRestored;
+}
+
+bool CChart::IsTitleShown() const
+{
+    return m_pTitle && Data().m_title.bShow;
+}
+
+bool CChart::IsLegendShown() const
+{
+    return m_pLegend && Data().m_bShowLegend;
+}
+
+CSize CChart::MeasureText(const LOGFONTW& font, std::wstring_view text)
+{
+    return m_meter.Measure(font, text);
+}

@@ -1,0 +1,203 @@
+#include "core/chart/CChart.h"
+
+#include "core/model/Numeric.h"
+#include "core/model/Rectangles.h"
+#include "elements/frame/CChartFrame.h"
+#include "elements/frame/CLimitRectTracker.h"
+#include "elements/legend/CChartLegend.h"
+#include "elements/titles/CChartTitle.h"
+
+namespace
+{
+
+constexpr double kAspectRatio = 1.5;
+constexpr double kMarginRatio = 0.03;
+constexpr double kClampInsetRatio = 0.01;
+constexpr int kChartHandleSize = 6;
+
+/// The default size where there is room for it, and otherwise half of the side that is short.
+CSize SensibleSize(CSize room)
+{
+    const CSize standard = kDefaultChartSize;
+    if (room.cx > standard.cx && room.cy > standard.cy)
+        return standard;
+    if (room.cx > room.cy * kAspectRatio)
+        return {Truncate(static_cast<double>(room.cy / 2) * standard.cx / standard.cy), room.cy / 2};
+    return {room.cx / 2, Truncate(static_cast<double>(room.cx / 2) * standard.cy / standard.cx)};
+}
+
+/// Moves the span from low to high between two bounds, or cuts it to them when it does not fit.
+void ClampSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound)
+{
+    const LONG length = high - low;
+    if (length < highBound - lowBound)
+    {
+        low = std::min(std::max(low, lowBound), highBound - length);
+        high = low + length;
+    }
+    else
+    {
+        low = lowBound;
+        high = highBound;
+    }
+}
+
+/// The room that a title takes at the chart's edge, with the margin that parts it from the plot.
+CSize RoomFor(const tagTITLEPROPERTY& title, int margin)
+{
+    if (!title.bShow || !title.HasText())
+        return {};
+    return {title.rect.Width() + margin, title.rect.Height() + margin};
+}
+
+} // namespace
+
+void CChart::InitRect(int left, int top, int right, int bottom)
+{
+    if (!m_pWnd || !m_pData)
+        return;
+    if (m_pData->m_rcChart.IsRectNull())
+    {
+        CRect area(CPoint(), kDefaultChartSize);
+        if (m_pWnd->m_hWnd)
+        {
+            ::GetClientRect(m_pWnd->m_hWnd, area);
+            if (area.IsRectEmpty())
+                area.SetRect(left, top, right, bottom);
+        }
+        SetDefaultRect(area.left, area.top, area.right, area.bottom);
+    }
+    if (!m_pTracker)
+        InitTracker();
+}
+
+void CChart::SetDefaultRect(int left, int top, int right, int bottom)
+{
+    const CRect area = LimitRect({left, top, right, bottom});
+    const CSize size = SensibleSize(area.Size());
+    CChartData& data = Data();
+    m_ptOrigin = area.CenterPoint() - CSize(size.cx / 2, size.cy / 2);
+    data.m_ptOrg = m_ptOrigin;
+    data.m_rcChart = CRect(CPoint(), size);
+    data.m_sizeRef = size;
+}
+
+void CChart::InitTracker()
+{
+    const CRect& rect = Data().m_rcChart;
+    CreateTracker(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void CChart::CreateTracker(int left, int top, int right, int bottom)
+{
+    m_pTracker = std::make_unique<CLimitRectTracker>(*this, kChartHandleSize, Data().m_sizeMin, m_rectLimit);
+    m_pTracker->m_rect = CRect(left, top, right, bottom) + m_ptOrigin;
+}
+
+void CChart::ApplyTrackerRect()
+{
+    CChartData& data = Data();
+    const CRect target = m_bTracking ? m_rectTrack : m_pTracker->m_rect;
+    m_ptOrigin = target.TopLeft();
+    if (data.m_ptOrg != m_ptOrigin)
+    {
+        data.m_ptOrg = m_ptOrigin;
+        data.m_bModified = true;
+    }
+
+    CRect rect = target - m_ptOrigin;
+    rect.NormalizeRect();
+    if (rect != data.m_rcChart)
+    {
+        if (rect.Width() > kSmallestChartSize.cx && rect.Height() > kSmallestChartSize.cy)
+            data.ScaleToRect(rect, IsPie());
+        data.m_bModified = true;
+        m_pFrame->UpdatePlotRect();
+        m_pFrame->UpdateReferenceSize(false);
+    }
+    SyncElementTrackers();
+}
+
+void CChart::ApplyStoredRects()
+{
+    m_ptOrigin = Data().m_ptOrg;
+    m_bRestored = true;
+    if (m_pTracker)
+    {
+        m_pTracker->m_rect = WindowRect();
+        m_pTracker->m_rectLimit = m_rectLimit;
+    }
+    SyncElementTrackers();
+}
+
+void CChart::SyncElementTrackers()
+{
+    if (m_pFrame)
+        m_pFrame->SyncRects();
+    if (m_pTitle)
+        m_pTitle->SyncTracker();
+    if (m_pLegend)
+        m_pLegend->SyncTracker();
+}
+
+void CChart::Layout()
+{
+    CChartData& data = Data();
+    if (data.m_rcChart.IsRectEmpty() || !data.m_bAutoLayout || m_bPreview || m_bEditing)
+        return;
+
+    const CRect layout = LayoutArea();
+    data.m_rcPlot = FollowEdges(data.m_rcPlot, data.m_rcLayout, layout);
+    data.m_rcLayout = layout;
+
+    if (IsPie() && data.m_rcPie != layout)
+    {
+        data.MovePie(data.m_rcPie, layout);
+        data.m_rcPie = layout;
+        m_pFrame->SetPlotRect({}, PlotRect::Layout); // the frame cuts a new square from it
+    }
+    m_pFrame->InitReferenceSize();
+}
+
+/// What the legend and the titles leave of the chart.
+CRect CChart::LayoutArea()
+{
+    const CChartData& data = Data();
+    const int margin = GetMargin();
+    int legendWidth = 0;
+    if (IsLegendShown())
+    {
+        m_pLegend->AutoSize();
+        legendWidth = data.m_rcLegend.Width();
+    }
+
+    const bool bar = IsHorizontalBar();
+    const tagTITLEPROPERTY& leftTitle = (bar ? data.m_axisX : data.m_axisY).title;
+    const tagTITLEPROPERTY& bottomTitle = (bar ? data.m_axisY : data.m_axisX).title;
+
+    CRect area = data.m_rcChart;
+    area.DeflateRect(margin, margin);
+    area.DeflateRect(RoomFor(leftTitle, margin).cx, RoomFor(data.m_title, margin).cy, margin + legendWidth,
+                     RoomFor(bottomTitle, margin).cy);
+    return area;
+}
+
+int CChart::GetMargin()
+{
+    m_nMargin = Truncate(Data().m_rcChart.Height() * kMarginRatio);
+    return m_nMargin;
+}
+
+void CChart::ClampElementRect(CRect* rect) const
+{
+    CRect bounds = Data().m_rcChart;
+    const int inset = Truncate(bounds.Width() * kClampInsetRatio);
+    bounds.DeflateRect(inset, inset);
+    ClampSpan(rect->left, rect->right, bounds.left, bounds.right);
+    ClampSpan(rect->top, rect->bottom, bounds.top, bounds.bottom);
+}
+
+CRect CChart::WindowRect() const
+{
+    return m_pData ? m_pData->m_rcChart + m_ptOrigin : CRect();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "classlib/base/CRect.h"
+#include "core/model/Numeric.h"
+
+/// A rectangle from outside, made safe to calculate with.
+constexpr CRect LimitRect(const CRect& rect)
+{
+    return {LimitCoordinate(rect.left), LimitCoordinate(rect.top), LimitCoordinate(rect.right),
+            LimitCoordinate(rect.bottom)};
+}
+
+/// A rectangle whose edges have each moved as far as the same edge of another one did.
+constexpr CRect FollowEdges(const CRect& rect, const CRect& from, const CRect& to)
+{
+    return LimitRect(CRect(rect.left + to.left - from.left, rect.top + to.top - from.top,
+                           rect.right + to.right - from.right, rect.bottom + to.bottom - from.bottom));
+}

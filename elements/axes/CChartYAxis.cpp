@@ -1,0 +1,199 @@
+#include "elements/axes/CChartYAxis.h"
+
+#include "core/chart/CChart.h"
+#include "core/model/Numeric.h"
+#include "elements/frame/CChartFrame.h"
+#include "elements/frame/CChartOutFrame.h"
+#include "elements/paint/FormatNumber.h"
+#include "elements/titles/CChartUnitTitle.h"
+
+namespace
+{
+
+/// Values beyond this are shown in units, under a title that names the unit.
+constexpr double kUnitThreshold = 1569325056;
+constexpr double kLargestPlainLabel = 1e10;
+
+// The room that a division needs, in label heights up the chart and in label widths across it.
+constexpr double kUprightLabelPitch = 1.5;
+constexpr double kLyingLabelPitch = 2.5;
+constexpr int kDivisionsWithoutLabels = 2;
+
+constexpr int kLabelPadding = 5;
+/// The gap between upright labels and their axis, of the chart's width.
+constexpr double kLabelGapRatio = 0.02;
+/// A label that misses a fixed limit by a rounding error, in steps, lies on it.
+constexpr double kLimitTolerance = 1e-9;
+
+} // namespace
+
+CChartYAxis::CChartYAxis(CChartFrame& frame) : CChartAxis(frame, AxisKind::Value)
+{
+    CChartYAxis::Recalc();
+    UpdateUnitTitle();
+    m_pTitle = std::make_unique<CChartAxisTitle>(*this);
+}
+
+CRect CChartYAxis::GetAxisRect() const
+{
+    const CRect& plot = Data().m_rcPlot;
+    const CRect& layout = Data().m_rcLayout;
+    if (IsUpright())
+        return {layout.left, plot.top, plot.left, plot.bottom};
+    return {plot.left, plot.bottom, plot.right, layout.bottom};
+}
+
+void CChartYAxis::Recalc()
+{
+    tagAXISPROPERTY& axis = GetAxisProperty();
+    if (!Data().m_bValueAxis && IsDrawableScale(axis))
+        return;
+
+    const ValueRange range = CalcDataRange();
+    axis.dMin = range.min;
+    axis.dMax = range.max;
+    if (KeepsLoadedScale())
+        return;
+
+    UpdateUnitTitle();
+    const int labelWidth = MeasureLabelWidth();
+    MakeRoomForLabels(labelWidth);
+    CalcAutoStep(labelWidth);
+    Frame().PlotArea().UpdateTrackerRect();
+}
+
+ValueRange CChartYAxis::CalcDataRange() const
+{
+    const CChartFrame& frame = Frame();
+    if (frame.m_bPercent)
+        return PercentRange(Data(), frame.m_bColumnType);
+    return frame.m_bStacked ? StackedRange(Data(), frame.m_bColumnType) : PlainRange(Data());
+}
+
+/// A saved chart first shows as it was saved.
+bool CChartYAxis::KeepsLoadedScale() const
+{
+    return Data().m_bLoaded && !Chart().m_bDrawn && !Chart().m_bPreview && IsDrawableScale(GetAxisProperty());
+}
+
+bool CChartYAxis::NeedsUnitTitle() const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    return !Frame().m_bPercent && (axis.dMax > kUnitThreshold || std::abs(axis.dMin) > kUnitThreshold);
+}
+
+void CChartYAxis::UpdateUnitTitle()
+{
+    if (NeedsUnitTitle())
+    {
+        GetAxisProperty().unitTitle.bShow = TRUE;
+        if (!m_pUnitTitle)
+            m_pUnitTitle = std::make_unique<CChartUnitTitle>(*this);
+    }
+    else if (m_pUnitTitle)
+    {
+        Chart().Retire(std::move(m_pUnitTitle));
+    }
+}
+
+double CChartYAxis::Divisor() const
+{
+    return m_pUnitTitle ? m_pUnitTitle->GetDivisor() : 1.0;
+}
+
+/// Judges the widest label by the ends of the range, with a digit to spare.
+int CChartYAxis::MeasureLabelWidth() const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    const auto width = [&](const CString& text) { return Chart().MeasureText(axis.lf, text).cx; };
+    const auto endWidth = [&](double value) { return width(FormatText(L"%G0", value)); };
+
+    if (Frame().m_bPercent)
+        return std::max(endWidth(axis.dMax), axis.dMin < 0 ? width(FormatText(L"%5.1f%%", axis.dMin * 100)) : 0);
+    const double divisor = IsUpright() ? Divisor() : 1.0;
+    return std::max(endWidth(RoundToDigits(axis.dMax / divisor, 1)), endWidth(RoundToDigits(axis.dMin / divisor, 1)));
+}
+
+int CChartYAxis::MeasureCategoryWidth() const
+{
+    int widest = 0;
+    for (const CString& label : Data().m_arrCategories)
+        widest = std::max<int>(widest, Chart().MeasureText(Data().m_axisX.lf, label).cx);
+    return widest;
+}
+
+void CChartYAxis::MakeRoomForLabels(int labelWidth)
+{
+    CChartData& data = Data();
+    const int margin = Chart().GetMargin();
+    const bool categoriesInsidePlot = IsUpright() && data.m_axisY.dMin < 0;
+    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : MeasureCategoryWidth());
+    data.m_rcPlot.bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
+}
+
+void CChartYAxis::CalcAutoStep(int labelWidth)
+{
+    tagAXISPROPERTY& axis = GetAxisProperty();
+    const int length = IsUpright() ? Data().m_rcPlot.Height() : Data().m_rcPlot.Width();
+
+    int wanted = kDivisionsWithoutLabels;
+    if (IsUpright())
+        wanted = Truncate(length / (std::max(FontHeight(axis.lf), 1) * kUprightLabelPitch));
+    else if (labelWidth != 0)
+        wanted = Truncate(length / (labelWidth * kLyingLabelPitch) + 1);
+
+    const AxisScale scale =
+        ChooseScale({axis.dMin, axis.dMax}, DampDivisions(wanted, axis.nDivisions), length, Frame().m_bPercent);
+    axis.dStep = scale.step;
+    axis.nDivisions = scale.divisions;
+    axis.dPixelsPerUnit = scale.pixelsPerUnit;
+}
+
+std::optional<Stroke> CChartYAxis::AxisStroke() const
+{
+    return BorderStroke(GetAxisProperty().patLine, kBlack);
+}
+
+void CChartYAxis::DrawLabels(CChartDC& dc, const CRect& strip)
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    const Ruler ruler = DivisionsOf(strip);
+    const CRect firstBox = FirstLabelBox(strip);
+    const int belowZero = DivisionsBelowZero(axis.dMin, axis.dStep);
+
+    // Lying labels get a box that fits the first one, and are not cut where they are longer.
+    UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+    if (IsUpright())
+        format = (axis.lf.lfItalic == TRUE ? DT_CENTER : DT_RIGHT) | DT_VCENTER;
+
+    for (int label = 0; label <= axis.nDivisions; ++label)
+        dc.DrawText(LabelText((label - belowZero) * axis.dStep), firstBox + CPoint(ruler.Advance(label)), format);
+}
+
+CRect CChartYAxis::FirstLabelBox(const CRect& strip) const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    if (IsUpright())
+    {
+        const int reach = Chart().MeasureText(axis.lf, L"123").cy / 2 + kLabelPadding;
+        const int gap = Truncate(Data().m_rcChart.Width() * kLabelGapRatio);
+        return {strip.left - gap, strip.bottom - reach, strip.right - gap, strip.bottom + reach};
+    }
+
+    const double sample = axis.dMin < 0 ? -DivisionsBelowZero(axis.dMin, axis.dStep) * axis.dStep : axis.dStep;
+    const int reach = Chart().MeasureText(axis.lf, FormatText(L"%g", sample)).cx / 2 + kLabelPadding;
+    return {strip.left - reach, strip.top + Chart().GetMargin(), strip.left + reach, strip.bottom};
+}
+
+/// Fixed limits only hide the labels beyond them; the scale always follows the data.
+CString CChartYAxis::LabelText(double value) const
+{
+    const CChartData& data = Data();
+    const double tolerance = data.m_axisY.dStep * kLimitTolerance;
+    if ((data.m_bFixedMin && value < data.m_dFixedMin - tolerance) ||
+        (data.m_bFixedMax && value > data.m_dFixedMax + tolerance))
+        return {};
+    if (Frame().m_bPercent)
+        return FormatText(L"%g%%", value * 100);
+    return FormatLabelValue(value / Divisor(), kLargestPlainLabel);
+}
