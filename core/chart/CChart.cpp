@@ -170,8 +170,12 @@ void CChart::SetChartType(DWORD type)
         return;
     }
 
-    DropElements();
+    // The scale and the boxes that a loaded chart would keep were made for its old type.
+    if (data.m_bLoaded)
+        ApplyStoredRects();
+    data.m_bLoaded = false;
     m_bRestored = false;
+    DropElements();
     data.m_dwType = type;
     if (!data.IsEmpty())
     {

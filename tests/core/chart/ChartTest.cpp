@@ -1,0 +1,175 @@
+#include "elements/legend/CChartPieLegend.h"
+#include "tests/support/DrawnChart.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace
+{
+
+constexpr DWORD kBar = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+constexpr DWORD kPercent = CHART_TYPE_STACKED | CHART_TYPE_PERCENT;
+
+auto StateOf(HDC dc)
+{
+    POINT position{};
+    GetCurrentPositionEx(dc, &position);
+    return std::tuple(GetCurrentObject(dc, OBJ_PEN), GetCurrentObject(dc, OBJ_BRUSH), GetCurrentObject(dc, OBJ_FONT),
+                      GetTextColor(dc), GetBkColor(dc), GetBkMode(dc), GetROP2(dc), position.x, position.y);
+}
+
+} // namespace
+
+TEST(Chart, ANewChartIsCentredAtASensibleSize)
+{
+    const struct
+    {
+        CSize room;
+        CRect place;
+    } cases[] = {{{800, 600}, {175, 150, 625, 450}},
+                 {{600, 200}, {225, 50, 375, 150}},
+                 {{300, 300}, {75, 100, 225, 200}},
+                 {{450, 300}, {113, 75, 338, 225}},
+                 {{0, 0}, {}}};
+    for (const auto& c : cases)
+    {
+        DrawnChart drawn(CHART_TYPE_LINE, {});
+        drawn.chart.SetDefaultRect(0, 0, c.room.cx, c.room.cy);
+        EXPECT_EQ(drawn.chart.WindowRect(), c.place);
+        EXPECT_EQ(drawn.Data().m_sizeRef, c.place.Size());
+    }
+}
+
+TEST(Chart, TheLayoutAreaIsWhatLegendAndTitlesLeave)
+{
+    EXPECT_EQ(DrawnChart(CHART_TYPE_COLUMN, {{1}}).WithoutTexts().Draw().Data().m_rcLayout, CRect(9, 9, 432, 291));
+
+    for (const DWORD type : {CHART_TYPE_COLUMN, kBar})
+    {
+        DrawnChart drawn(type, {{1}});
+        const CChartData& data = drawn.Data();
+        drawn.Data().m_title.SetText(L"Sales");
+        drawn.Draw();
+        const CRect left = (type == kBar ? data.m_axisX : data.m_axisY).title.rect;
+        const CRect bottom = (type == kBar ? data.m_axisY : data.m_axisX).title.rect;
+        EXPECT_EQ(data.m_rcLayout, CRect(18 + left.Width(), 18 + data.m_title.rect.Height(),
+                                         432 - data.m_rcLegend.Width(), 282 - bottom.Height()));
+        EXPECT_LT(left.Width(), left.Height());
+    }
+}
+
+TEST(Chart, ElementsAreShiftedOrCutIntoTheChart)
+{
+    const DrawnChart drawn(CHART_TYPE_LINE, {});
+    CRect shifted(-20, 280, 80, 320);
+    CRect cut(-20, 10, 480, 20);
+    drawn.chart.ClampElementRect(&shifted);
+    drawn.chart.ClampElementRect(&cut);
+    EXPECT_EQ(shifted, CRect(4, 256, 104, 296));
+    EXPECT_EQ(cut, CRect(4, 10, 446, 20));
+}
+
+TEST(Chart, TakesItsTrackersPlaceAndSizeAtTheNextDraw)
+{
+    DrawnChart drawn(CHART_TYPE_LINE, {{1, 2}});
+    EXPECT_FALSE(drawn.Draw().Draw().Data().m_bModified);
+
+    drawn.chart.m_pTracker->m_rect = CRect(30, 20, 930, 620);
+    EXPECT_EQ(drawn.Draw().chart.WindowRect(), CRect(30, 20, 930, 620));
+    EXPECT_EQ(drawn.Data().m_axisY.lf.lfHeight, 30);
+    EXPECT_TRUE(drawn.Data().m_bModified);
+    EXPECT_EQ(drawn.canvas.Pixel(29, 20), DrawnChart::kPaper);
+    EXPECT_EQ(drawn.canvas.Pixel(30, 20), kBlack);
+    EXPECT_EQ(drawn.canvas.Pixel(31, 21), kWhite);
+
+    drawn.chart.m_pTracker->m_rect = CRect(5, 5, 35, 105);
+    EXPECT_EQ(drawn.Draw().chart.WindowRect(), CRect(5, 5, 905, 605)) << "too narrow to rescale to";
+}
+
+TEST(Chart, DrawsNothingWithoutSeriesOrDuringTheWizard)
+{
+    DrawnChart empty(CHART_TYPE_LINE, {});
+    DrawnChart inWizard(CHART_TYPE_LINE, {{1}});
+    inWizard.chart.m_bWizard = true;
+    for (DrawnChart* drawn : {&empty, &inWizard})
+    {
+        EXPECT_EQ(drawn->Draw().canvas.Count(DrawnChart::kPaper), 450 * 300);
+        EXPECT_FALSE(drawn->chart.m_bDrawn);
+    }
+}
+
+TEST(Chart, ReplacedDataKeepsTheChartsPlaceAndBringsTheLegendOfItsType)
+{
+    DrawnChart drawn(CHART_TYPE_LINE, {{1, 2}}, kDefaultChartSize, {40, 30});
+    const DrawnChart pie(CHART_TYPE_PIE, {{1, 2, 3}}, {225, 150});
+    drawn.Draw().chart.ReplaceData(&pie.Data());
+    drawn.Draw();
+    EXPECT_EQ(drawn.chart.WindowRect(), CRect(40, 30, 490, 330));
+    EXPECT_EQ(drawn.Data().m_ptOrg, CPoint(40, 30));
+    EXPECT_NE(dynamic_cast<CChartPieLegend*>(drawn.chart.m_pLegend.get()), nullptr);
+}
+
+TEST(Chart, AChartSavedBeforeItsFirstDrawLooksLikeANewOne)
+{
+    DrawnChart fresh(CHART_TYPE_COLUMN, {{1, 2}, {3, 4}});
+    DrawnChart loaded(CHART_TYPE_COLUMN, {{1, 2}, {3, 4}});
+    loaded.Data().m_bLoaded = true;
+    loaded.chart.CreateLegend();
+    EXPECT_TRUE(loaded.Draw().canvas.Pixels() == fresh.Draw().canvas.Pixels());
+}
+
+TEST(Chart, AThousandRepaintsLeaveGdiAndTheHostsContextAsTheyWere)
+{
+    for (const DWORD type : {CHART_TYPE_LINE, CHART_TYPE_COLUMN, CHART_TYPE_AREA, CHART_TYPE_PIE})
+    {
+        DrawnChart drawn(type, {{1, -2, 3}, {4, 5, 6}}, {240, 160});
+        drawn.Data().SetDataSignKind(kLabelChoiceValue);
+        drawn.chart.m_nHit = CHART_HIT_CHARTAREA;
+        drawn.chart.m_pDC = &drawn.canvas.Dc();
+        const auto state = StateOf(drawn.canvas.Dc());
+        const int objects = CountGdiObjects();
+        for (int paint = 0; paint < 1000; ++paint)
+            drawn.chart.Draw();
+        EXPECT_EQ(CountGdiObjects(), objects);
+        EXPECT_EQ(StateOf(drawn.canvas.Dc()), state);
+    }
+}
+
+TEST(Chart, AnExceptionInMidPaintLeavesTheHostsContextAsItWas)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{1, 2}});
+    const auto state = StateOf(drawn.Draw().canvas.Dc());
+    drawn.Data().m_arrSeries.RemoveAll();
+    drawn.Data().m_bShowLegend = FALSE;
+    try
+    {
+        drawn.Draw();
+        FAIL() << "a series without its record cannot be drawn";
+    }
+    catch (CInvalidArgException* error)
+    {
+        error->Delete();
+    }
+    EXPECT_EQ(drawn.chart.m_dc.GetSafeHdc(), nullptr);
+    EXPECT_EQ(StateOf(drawn.canvas.Dc()), state);
+}
+
+TEST(Chart, OddValuesSizesAndTypeWordsAreDrawnOnAUsableScale)
+{
+    using Limits = std::numeric_limits<double>;
+    const DrawnChart::Table odd = {{Limits::max(), -Limits::max(), Limits::quiet_NaN()},
+                                   {Limits::max(), Limits::infinity(), Limits::denorm_min()},
+                                   {}};
+    for (const DWORD type : {DWORD{0}, DWORD{0x10}, ~DWORD{0}, kBar | CHART_TYPE_STACKED, CHART_TYPE_AREA | kPercent})
+    {
+        for (const CSize size : {CSize(450, 300), CSize(40, 26), CSize(1, 1)})
+        {
+            DrawnChart drawn(type, odd, size);
+            drawn.Data().SetDataSignKind(kLabelChoiceValue);
+            const tagAXISPROPERTY& axis = drawn.Draw().Data().m_axisY;
+            EXPECT_TRUE(std::isfinite(axis.dStep) && axis.dStep > 0 && std::isfinite(axis.dPixelsPerUnit));
+            EXPECT_GE(axis.nDivisions, 1);
+        }
+    }
+}

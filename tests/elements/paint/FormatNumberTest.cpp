@@ -1,0 +1,46 @@
+#include "elements/paint/FormatNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(FormatNumber, WritesPlainAndScientificTexts)
+{
+    const struct
+    {
+        double value;
+        short decimals;
+        BOOL scientific;
+        BOOL trim;
+        LPCWSTR text;
+    } cases[] = {
+        {0, 6, FALSE, TRUE, L"0"},
+        {1234.5, 6, FALSE, TRUE, L"1234.5"},
+        {-1200, 2, FALSE, FALSE, L"-1200.00"},
+        {0.125, 2, FALSE, FALSE, L"0.13"},
+        {2.5, -3, FALSE, FALSE, L"3"},
+        {-1e-7, 6, FALSE, TRUE, L"0"},
+        {123456789.123, 6, FALSE, TRUE, L"123456789.123"},
+        {1e15, 6, FALSE, TRUE, L"1000000000000000"},
+        {123456789012345678.0, 0, FALSE, FALSE, L"123456789012346000"},
+        {0.05, 18, FALSE, FALSE, L"0.050000000000000000"},
+        {0, 6, TRUE, TRUE, L"0E+00"},
+        {2.5e12, 6, TRUE, TRUE, L"2.5E+12"},
+        {9.9999999e12, 6, TRUE, TRUE, L"1E+13"},
+        {-1e-7, 6, TRUE, TRUE, L"-1E-07"},
+        {1.5e-123, 16, TRUE, FALSE, L"1.5000000000000000E-123"},
+        {std::numeric_limits<double>::max(), 6, TRUE, TRUE, L"1.797693E+308"},
+        {std::numeric_limits<double>::quiet_NaN(), 6, FALSE, TRUE, L"0"},
+        {-std::numeric_limits<double>::infinity(), 6, FALSE, TRUE, L"0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(FormatNumber(c.value, c.decimals, c.scientific, c.trim), c.text);
+}
+
+TEST(FormatNumber, LabelsTurnScientificBeyondTheirLimits)
+{
+    EXPECT_STREQ(FormatLabelValue(1e-6, 1e10), L"0.000001");
+    EXPECT_STREQ(FormatLabelValue(9e-7, 1e10), L"9E-07");
+    EXPECT_STREQ(FormatLabelValue(-1e10, 1e10), L"-10000000000");
+    EXPECT_STREQ(FormatLabelValue(2e10, 1e10), L"2E+10");
+}
