@@ -48,7 +48,7 @@ public:
     /// Compares the cell references and what the option pages switch, except the gridlines.
     bool Differs(const CChartData& other) const;
 
-    // Series.
+    // Series (CChartDataSeries.cpp).
 
     /// The number of series that exist, whatever a host has stored in m_nSeriesCount.
     int SeriesCount() const;
@@ -62,6 +62,9 @@ public:
     CString GetSeriesName(int series) const;
     /// A series that does not exist is ignored.
     void SetSeriesName(int series, const CString& name);
+    /// Store a text at a series' index, with placeholders for earlier series that have none.
+    void SetSeriesRange(int series, const CString& reference);
+    void SetSeriesNameRef(int series, const CString& reference);
     /// Stores the number and nothing else.
     void SetSeriesCount(int count) { m_nSeriesCount = count; }
 
@@ -109,9 +112,6 @@ public:
     CHostCells Cells() const;
     /// Where a series' values lie; nothing when it has no range text or the host cannot parse it.
     std::optional<CellRange> SeriesRange(int series) const;
-    /// Store a text at a series' index, with placeholders for earlier series that have none.
-    void SetSeriesRange(int series, const CString& reference);
-    void SetSeriesNameRef(int series, const CString& reference);
 
     /// For each value of a series, whether it is plotted. Parses the range once.
     std::vector<bool> PlottedPoints(int series) const;
@@ -215,5 +215,10 @@ public:
     tagPATTERNPROPERTY m_patReserved;
 
 private:
+    struct BlockRules;
+
     void InitDefaults();
+    void AppendSeries(std::unique_ptr<CValueArray> values);
+    void MoveLastSeriesTo(int series);
+    void ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockRules& rules);
 };

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "classlib/base/CString.h"
+#include "core/model/CValueArrays.h"
 #include "core/model/CellRange.h"
 
 #include <vantrel/callbacks.h>
 
 #include <optional>
-#include <vector>
 
 /// The callbacks that are kept once for the whole process. Any of them may be null.
 struct HostCallbacks
@@ -54,7 +54,7 @@ public:
     CellContent Read(const CellAddress& cell) const;
 
     /// The numbers of the cells of a line.
-    std::vector<double> ReadNumbers(const CellRange& line) const;
+    CValueArray ReadNumbers(const CellRange& line) const;
 
     /// The last cell of a line that is not empty, as a series name; nothing when there is no such cell.
     std::optional<CString> ReadName(const CellRange& line) const;
@@ -78,6 +78,9 @@ public:
     void SaveChartPicture(const CString& path, int chart) const;
 
 private:
+    /// Gives the cell's type. The text is the host's and lasts until the next call.
+    int Ask(const CellAddress& cell, double& number, LPCWSTR& text) const;
+
     CWnd* m_pHost = nullptr;
     int m_nOwnSheet = 0;
     GetCellKindProc m_pfnGetCellKind = nullptr;

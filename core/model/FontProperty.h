@@ -12,6 +12,9 @@ LOGFONTW DefaultFont(BYTE charSet = DEFAULT_CHARSET);
 /// Stores at most 31 characters and zeroes the rest of the field, so that equal names give equal fonts.
 void SetFaceName(LOGFONTW& font, const wchar_t* name);
 
+/// A font from a host or a file, with bounded sizes and a terminated face name.
+LOGFONTW SafeFont(LOGFONTW font);
+
 /// Compares byte by byte, the whole face-name field included.
 bool SameFont(const LOGFONTW& a, const LOGFONTW& b);
 

@@ -1,0 +1,246 @@
+// Building a chart's series from the host's cells, and reading them again.
+#include "core/model/CChartData.h"
+
+#include "resources/ResourceIds.h"
+
+#include <algorithm>
+
+/// The details in which a block that the host names is read differently from one that the user enters.
+struct CChartData::BlockRules
+{
+    bool emptyBlockHasHeaders;
+    bool namesFromNumbers; ///< A number in a name cell is written out by us, not taken as the host shows it.
+    UINT defaultNameId;
+};
+
+namespace
+{
+/// A block of cells seen along its series, so that one reading serves series in rows and in columns.
+class OrientedBlock
+{
+public:
+    OrientedBlock(const CellRange& block, bool seriesInRows) : m_block(block), m_bInRows(seriesInRows) {}
+
+    int LineCount() const { return m_bInRows ? m_block.Rows() : m_block.Columns(); }
+    int LineLength() const { return m_bInRows ? m_block.Columns() : m_block.Rows(); }
+    CellRange Line(int n) const { return m_bInRows ? m_block.Row(n) : m_block.Column(n); }
+
+    /// A line without its header cell, unless that is its only cell.
+    CellRange Body(int n) const
+    {
+        CellRange line = Line(n);
+        if (LineLength() > 1)
+            ++(m_bInRows ? line.col1 : line.row1);
+        return line;
+    }
+
+private:
+    CellRange m_block;
+    bool m_bInRows;
+};
+
+/// An empty corner, or one split like "Region|Quarter", says that the first row and column are headers.
+bool CornerMarksHeaders(const CHostCells& cells, const CellRange& block)
+{
+    const CellContent corner = cells.Read(block.Cell(0));
+    return corner.type == CELL_EMPTY || corner.text.Find(L'|') >= 0;
+}
+
+CString NumberLabel(int index)
+{
+    return FormatText(L"%d", index + 1);
+}
+
+CStringArray ReadHeaderLabels(const CHostCells& cells, const CellRange& line)
+{
+    CStringArray labels;
+    for (int n = 0; n < line.CellCount(); ++n)
+    {
+        const CString text = cells.Read(line.Cell(n)).text.Trim();
+        labels.Add(text.IsEmpty() ? NumberLabel(n) : text);
+    }
+    return labels;
+}
+
+/// The part of a reference before its ':'; all of a single cell.
+CString FirstCorner(const CString& reference)
+{
+    const int colon = reference.Find(L':');
+    return colon < 0 ? reference : reference.Left(colon);
+}
+
+/// The part of a reference after its ':'; all of a single cell.
+CString LastCorner(const CString& reference)
+{
+    return reference.Mid(reference.Find(L':') + 1);
+}
+} // namespace
+
+CHostCells CChartData::Cells() const
+{
+    return m_pChart ? m_pChart->Cells() : CHostCells();
+}
+
+std::optional<CellRange> CChartData::SeriesRange(int series) const
+{
+    return series < m_arrRanges.GetSize() ? Cells().Parse(m_arrRanges[series]) : std::nullopt;
+}
+
+std::vector<bool> CChartData::PlottedPoints(int series) const
+{
+    const int count = GetValueCount(series);
+    std::vector<bool> plotted(count, true);
+    if (const auto range = SeriesRange(series); range && range->IsLine())
+    {
+        const CHostCells cells = Cells();
+        for (int n = 0; n < count; ++n)
+            plotted[n] = cells.IsPlotted(range->Cell(n));
+    }
+    return plotted;
+}
+
+int CChartData::CountRangeCells(int series) const
+{
+    const auto range = SeriesRange(series);
+    return range && range->IsLine() ? Cells().CountPlotted(*range) : -1;
+}
+
+int CChartData::GetRangeCellKind(int n, int series) const
+{
+    const auto range = SeriesRange(series);
+    return range && range->IsLine() ? Cells().Kind(range->Cell(n)) : CELL_EMPTY;
+}
+
+CString CChartData::DataAreaText() const
+{
+    if (m_arrRanges.GetSize() <= 1)
+        return m_arrRanges.IsEmpty() ? CString() : m_arrRanges[0];
+
+    const CString start = FirstCorner(m_arrRanges[0]) + L':';
+    const CString end = LastCorner(m_arrRanges[m_arrRanges.GetUpperBound()]);
+    // A single cell brings its sheet name along, which not every host accepts after the ':'.
+    const int sheetMark = end.ReverseFind(L'!');
+    return sheetMark < 0 || Cells().Parse(start + end) ? start + end : start + end.Mid(sheetMark + 1);
+}
+
+bool CChartData::GetDataFromCells(const CChartDataOwner& chart, bool seriesInRows)
+{
+    if (chart.HasLegend() && m_bShowLegend)
+        m_bAutoLegend = TRUE;
+    if (m_arrRanges.IsEmpty())
+        AfxThrowInvalidArgException();
+
+    const CHostCells cells = chart.Cells();
+    const auto block = cells.Parse(DataAreaText());
+    RemoveAllSeries();
+    if (!block)
+        return false;
+    ReadBlock(cells, *block, seriesInRows,
+              {.emptyBlockHasHeaders = false, .namesFromNumbers = true, .defaultNameId = IDS_SERIES});
+    return true;
+}
+
+bool CChartData::ApplyDataArea(const CString& reference, bool seriesInRows)
+{
+    const CHostCells cells = Cells();
+    const auto block = cells.Parse(reference);
+    if (!block)
+        return false;
+
+    CChartData rebuilt(*this);
+    rebuilt.RemoveAllSeries();
+    rebuilt.ReadBlock(cells, *block, seriesInRows,
+                      {.emptyBlockHasHeaders = true, .namesFromNumbers = false, .defaultNameId = IDS_SERIES_PAGE});
+    if (rebuilt.IsEmpty())
+        return false;
+    *this = std::move(rebuilt);
+    return true;
+}
+
+/// Fills data that has no series from a block of cells.
+void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockRules& rules)
+{
+    const OrientedBlock lines(block, seriesInRows);
+    const bool headers = CornerMarksHeaders(cells, block) && (rules.emptyBlockHasHeaders || !cells.IsEmpty(block));
+    const bool labelLine = headers && lines.LineCount() > 1;
+
+    if (labelLine)
+    {
+        m_strCategoryRange = cells.RangeText(lines.Body(0));
+        m_arrCategories = ReadHeaderLabels(cells, lines.Body(0));
+    }
+    if (headers)
+        m_arrNameRefs.RemoveAll();
+    else
+        while (m_arrCategories.GetSize() < lines.LineLength())
+            m_arrCategories.Add(NumberLabel(m_arrCategories.GetSize()));
+
+    const auto nameLastSeries = [&](const CellAddress& cell) {
+        const CellContent content = cells.Read(cell);
+        CString name = rules.namesFromNumbers ? content.AsName() : content.text;
+        if (name.Trim().IsEmpty())
+            name.Format(L"%s%d", LoadText(rules.defaultNameId), SeriesCount());
+        SetSeriesName(SeriesCount() - 1, name);
+        m_arrNameRefs.Add(cells.CellText(cell));
+    };
+
+    for (int n = labelLine ? 1 : 0; n < lines.LineCount(); ++n)
+    {
+        const CellRange range = labelLine ? lines.Body(n) : lines.Line(n);
+        if (cells.CountPlotted(range) == 0)
+            continue;
+        AppendSeries(std::make_unique<CValueArray>(cells.ReadNumbers(range)));
+        m_arrRanges.Add(cells.RangeText(range));
+        if (headers)
+            nameLastSeries(lines.Line(n).Cell(0));
+    }
+
+    UpdateBaseFontHeights();
+    m_axisX.nDivisions = IsEmpty() ? 0 : GetValueCount(0);
+    m_bSeriesInRows = seriesInRows;
+}
+
+void CChartData::ReloadFromCells()
+{
+    GetSeriesNamesFromCells();
+    GetValuesFromCells();
+    GetCategoriesFromCells();
+}
+
+void CChartData::GetSeriesNamesFromCells()
+{
+    const CHostCells cells = Cells();
+    for (int series = 0; series < std::min(SeriesCount(), m_arrNameRefs.GetSize()); ++series)
+    {
+        if (const auto range = cells.Parse(m_arrNameRefs[series]))
+            SetSeriesName(series, cells.ReadName(*range).value_or(CString()));
+    }
+}
+
+void CChartData::GetValuesFromCells()
+{
+    const CHostCells cells = Cells();
+    for (int series = 0; series < SeriesCount(); ++series)
+    {
+        const auto range = SeriesRange(series);
+        if (!range)
+            continue;
+        const CValueArray numbers = cells.ReadNumbers(*range);
+        if (numbers.GetSize() > GetValueCount(series))
+        {
+            Values(series).SetSize(numbers.GetSize());
+            SyncSeriesProperty(series);
+        }
+        std::ranges::copy(numbers, Values(series).begin());
+    }
+}
+
+void CChartData::GetCategoriesFromCells()
+{
+    const CHostCells cells = Cells();
+    if (const auto range = cells.Parse(m_strCategoryRange))
+    {
+        for (int n = 0; n < range->CellCount(); ++n)
+            m_arrCategories.SetAtGrow(n, cells.Read(range->Cell(n)).text);
+    }
+}

@@ -1,0 +1,42 @@
+#include "core/model/FontProperty.h"
+
+#include "core/model/Numeric.h"
+#include "core/model/TextField.h"
+#include "resources/ResourceIds.h"
+
+#include <cstring>
+
+LOGFONTW DefaultFont(BYTE charSet)
+{
+    LOGFONTW font{};
+    font.lfHeight = kDefaultFontHeight;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = charSet;
+    SetFaceName(font, LoadText(IDS_DEFAULT_FACE_NAME));
+    return font;
+}
+
+void SetFaceName(LOGFONTW& font, const wchar_t* name)
+{
+    StoreText(font.lfFaceName, name);
+}
+
+LOGFONTW SafeFont(LOGFONTW font)
+{
+    font.lfHeight = LimitFontHeight(font.lfHeight);
+    font.lfWidth = LimitFontHeight(font.lfWidth);
+    font.lfEscapement = LimitCoordinate(font.lfEscapement);
+    font.lfOrientation = LimitCoordinate(font.lfOrientation);
+    SetFaceName(font, font.lfFaceName);
+    return font;
+}
+
+bool SameFont(const LOGFONTW& a, const LOGFONTW& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool tagFONTPROPERTY::operator==(const tagFONTPROPERTY& other) const
+{
+    return SameFont(lf, other.lf) && crColor == other.crColor && strText == other.strText;
+}
