@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace
 {
@@ -198,7 +199,7 @@ void CChartData::AppendSeries(std::unique_ptr<CValueArray> values)
     tagSERIESPROPERTY record = NewSeriesRecord(series, m_lfLegend);
     record.nIndex = series;
     FitPoints(record, values->GetSize(), *this);
-    m_arrValues.Reserve(series + 1);
+    m_arrValues.Reserve(static_cast<int>(std::bit_ceil(series + 1u)));
     m_arrSeries.Add(std::move(record));
     m_arrValues.Add(std::move(values));
     m_nSeriesCount = SeriesCount();

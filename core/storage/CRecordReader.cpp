@@ -101,6 +101,11 @@ int CRecordReader::Count(int /*inMemory*/)
     return count;
 }
 
+CValueArray& CRecordReader::Entry(CValueArrays& arrays, int /*index*/)
+{
+    return *arrays[arrays.Add(std::make_unique<CValueArray>())];
+}
+
 bool CRecordReader::HasTrailer() const
 {
     return std::pair(g_nFileVerMajor, g_nFileVerMinor) >= kFirstVersionWithTrailer;

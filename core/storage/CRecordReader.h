@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/base/CFile.h"
+#include "core/model/CValueArrays.h"
 #include "core/model/TitleProperty.h"
 
 #include <cstddef>
@@ -46,6 +47,8 @@ public:
     {
         return list[list.Add({})];
     }
+
+    CValueArray& Entry(CValueArrays& arrays, int index);
 
     bool HasTrailer() const;
 

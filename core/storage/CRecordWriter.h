@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/base/CFile.h"
+#include "core/model/CValueArrays.h"
 #include "core/model/TitleProperty.h"
 
 #include <cstddef>
@@ -35,6 +36,8 @@ public:
     {
         return list[index];
     }
+
+    const CValueArray& Entry(const CValueArrays& arrays, int index) { return *arrays[index]; }
 
     bool HasTrailer() const { return true; }
     void ClosingWord();
