@@ -80,6 +80,8 @@ void CChart::CreateElements()
     CreateLegend();
     if (!m_pTitle)
         m_pTitle = std::make_unique<CChartTitle>(*this);
+    else if (Data().m_title.HasText())
+        m_pTitle->PlaceDefault(); // A title that had no text at the first draw has no place yet.
     if (!m_pFrame)
         CreateFrame(GetChartType());
 }

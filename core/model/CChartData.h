@@ -139,6 +139,8 @@ public:
     double GetMinScale() const;
     /// Converts a height at the chart's size back to the reference size.
     int Normalize(int height) const;
+    /// The same for a height chosen in a legend's or a title's dialog, which is rounded even at the reference size.
+    int ScaleFontHeight(int height) const;
     /// Scales a rectangle about the chart's corner, which moves to (x0, y0).
     void ScaleRect(RECT& rect, int x0, int y0, double sx, double sy) const;
     /// Makes `chart` the chart rectangle and rescales fonts, rectangles and offsets. Does nothing without series.

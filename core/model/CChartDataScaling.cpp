@@ -88,8 +88,11 @@ double CChartData::GetMinScale() const
 
 int CChartData::Normalize(int height) const
 {
-    if (m_rcChart.Size() == m_sizeRef)
-        return height;
+    return m_rcChart.Size() == m_sizeRef ? height : ScaleFontHeight(height);
+}
+
+int CChartData::ScaleFontHeight(int height) const
+{
     const double factor = std::max(Factor(m_sizeRef.cx, m_rcChart.Width()), Factor(m_sizeRef.cy, m_rcChart.Height()));
     return Round(height * factor, kCoarseRoundingBias);
 }

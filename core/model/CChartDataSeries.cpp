@@ -32,6 +32,7 @@ void AddNewPoints(tagSERIESPROPERTY& series, int count, const CChartData& data)
     point.pattern = series.pattern;
     point.pattern.nFillMode = MODE_AUTOMATIC;
     point.label = data.m_axisX.title;
+    point.label.lf.lfEscapement = 0; // A bar chart has turned that title.
     point.label.pattern.nFillMode = MODE_NONE;
     point.label.pattern.nLineMode = MODE_NONE;
     point.label.SetText(nullptr);

@@ -1,0 +1,84 @@
+#include "elements/legend/CChartPieLegend.h"
+
+#include "core/chart/CChart.h"
+#include "core/model/Numeric.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// The room that an entry keeps for its symbol, as a share of the chart's width.
+constexpr double kSymbolRoomRatio = 0.06;
+
+/// Names a slice that has no category label.
+constexpr wchar_t kUnnamedSliceFormat[] = L"系列%d";
+
+} // namespace
+
+CChartPieLegend::CChartPieLegend(CChart& chart, int series) : CChartLegend(chart), m_nSeries(series) {}
+
+tagPOINTPROPERTY& CChartPieLegend::Point(int index) const
+{
+    return Data().m_arrSeries[m_nSeries].points[index];
+}
+
+int CChartPieLegend::EntryCount() const
+{
+    const CChartData& data = Data();
+    if (m_nSeries >= data.SeriesCount())
+        return 0;
+    // The host may have added values to its array, which have no records until it says so.
+    return std::min(data.GetValueCount(m_nSeries), data.m_arrSeries[m_nSeries].points.GetSize());
+}
+
+LegendSizes CChartPieLegend::MeasureEntries() const
+{
+    const int count = EntryCount();
+    if (count == 0)
+        return {};
+
+    const CChartData& data = Data();
+    const std::vector<bool> plotted = data.PlottedPoints(m_nSeries);
+    const CSize symbolRoom(Truncate(kSymbolRoomRatio * data.m_rcChart.Width()), 0);
+    const CString noLabel;
+
+    LegendSizes sizes;
+    for (int index = 0; index < count; ++index)
+    {
+        const CString& label = data.m_arrCategories.IsValidIndex(index) ? data.m_arrCategories[index] : noLabel;
+        sizes.Add(plotted[index] ? TextExtent(Point(index).font.lf, label) + symbolRoom : CSize());
+    }
+    return sizes;
+}
+
+tagFONTPROPERTY CChartPieLegend::EntryText(int index) const
+{
+    const CStringArray& categories = Data().m_arrCategories;
+    tagFONTPROPERTY text = Point(index).font;
+    text.strText = categories.IsValidIndex(index) ? categories[index] : FormatText(kUnnamedSliceFormat, index + 1);
+    return text;
+}
+
+const tagPATTERNPROPERTY& CChartPieLegend::EntryPattern(int index) const
+{
+    return Point(index).pattern;
+}
+
+std::span<tagSERIESPROPERTY> CChartPieLegend::CoveredSeries() const
+{
+    const std::span<tagSERIESPROPERTY> all = CChartLegend::CoveredSeries();
+    return m_nSeries < std::ssize(all) ? all.subspan(m_nSeries, 1) : all.first(0);
+}
+
+void CChartPieLegend::SetEntryText(int index, const tagFONTPROPERTY& text, int baseHeight)
+{
+    Point(index).font = text;
+    Point(index).nBaseHeight = baseHeight;
+}
+
+void CChartPieLegend::SetEntryPattern(int index, const tagPATTERNPROPERTY& pattern)
+{
+    Point(index).pattern = pattern;
+    Point(index).pattern.nMarkerMode = pattern.nFillMode;
+}

@@ -1,0 +1,79 @@
+#include "elements/legend/CLegendItem.h"
+
+#include "elements/HandlePoints.h"
+#include "elements/paint/CChartDC.h"
+#include "elements/paint/CPointMarker.h"
+
+#include <vantrel/constants.h>
+
+#include <span>
+
+namespace
+{
+
+constexpr int kTextGap = 4;
+constexpr int kHandleSize = 7;
+
+void InvertHandles(CChartDC& dc, const CRect& rect, int count)
+{
+    const auto points = GetHandlePoints(rect);
+    for (const CPoint point : std::span(points).first(count))
+        dc.InvertHandle(point, kHandleSize);
+}
+
+} // namespace
+
+void CLegendItem::Draw(CChartDC& dc, DWORD chartType, const tagFONTPROPERTY& text, const tagPATTERNPROPERTY& pattern,
+                       COLORREF automaticColor) const
+{
+    const bool lineChart = (chartType & CHART_TYPE_LINE) != 0;
+    if (lineChart)
+    {
+        if ((chartType & CHART_TYPE_MARKERONLY) == 0)
+            DrawLineSample(dc, pattern, automaticColor);
+        if ((chartType & CHART_TYPE_NOMARKER) == 0)
+            DrawMarker(dc, pattern, automaticColor);
+    }
+    else
+    {
+        dc.Fill(m_rcSymbol, FillColor(pattern, automaticColor));
+        dc.Outline(m_rcSymbol, BorderStroke(pattern, kBlack));
+    }
+
+    // A square is about half as wide as the room that it stands in.
+    const int symbolRoom = lineChart ? m_rcSymbol.Width() : 2 * m_rcSymbol.Width();
+    dc.UseFont(text.lf, text.crColor);
+    dc.TextOut(m_rcEntry.left + symbolRoom + kTextGap, m_rcEntry.top, text.strText);
+}
+
+void CLegendItem::DrawHandles(CChartDC& dc, LegendSelection selection) const
+{
+    if (selection == LEGEND_SEL_TEXT)
+        InvertHandles(dc, m_rcEntry, kAllHandles);
+    else if (selection == LEGEND_SEL_SYMBOL)
+        InvertHandles(dc, m_rcSymbol, kCornerHandles);
+}
+
+void CLegendItem::DrawLineSample(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const
+{
+    const std::optional<Stroke> stroke = LineStroke(pattern, automaticColor);
+    if (!stroke)
+        return;
+
+    const int middle = m_rcSymbol.CenterPoint().y;
+    dc.UsePen(stroke);
+    dc.Line(CPoint(m_rcSymbol.left, middle), CPoint(m_rcSymbol.right, middle));
+}
+
+void CLegendItem::DrawMarker(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const
+{
+    const std::optional<COLORREF> fill = ModeColor(pattern.nMarkerMode, pattern.crFill, automaticColor);
+    const std::optional<COLORREF> outline = ModeColor(pattern.nMarkerMode, pattern.crBorder, kBlack);
+    if (!fill || !outline)
+        return;
+
+    const int height = m_rcSymbol.Height();
+    const CRect square(m_rcSymbol.CenterPoint() - CSize(height / 4, height / 4), CSize(height / 2, height / 2));
+    const CPoint centre = square.CenterPoint();
+    CPointMarker(&dc, *fill, *outline, pattern.nMarkerType).Draw(centre.x, centre.y);
+}

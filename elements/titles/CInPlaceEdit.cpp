@@ -1,0 +1,222 @@
+#include "elements/titles/CInPlaceEdit.h"
+
+#include "classlib/gdi/CClientDC.h"
+#include "classlib/gdi/CSelectGuard.h"
+#include "core/chart/CChart.h"
+#include "elements/titles/CChartTitle.h"
+#include "elements/titles/TitleLayout.h"
+
+namespace
+{
+
+constexpr UINT kControlId = 100;
+constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
+
+/// The editor opens this much wider than its title.
+constexpr int kCaretRoom = 5;
+/// It grows once less than this is left beside the text.
+constexpr int kTypingRoom = 10;
+
+/// The record keeps its direction, so that a chart that is saved or copied in mid-edit has its title upright.
+LOGFONTW Horizontal(LOGFONTW font)
+{
+    font.lfEscapement = 0;
+    return font;
+}
+
+/// Widens an editor about its centre or to the right, but not past the right edge of its parent.
+CRect Widened(CRect rect, int width, int parentWidth, bool aboutCentre)
+{
+    const int centre = rect.CenterPoint().x;
+    if (rect.left + width >= parentWidth)
+        return CRect(parentWidth - width, rect.top, parentWidth, rect.bottom);
+    if (aboutCentre)
+        return CRect(centre - width / 2, rect.top, centre + width / 2, rect.bottom);
+    return CRect(rect.left, rect.top, rect.left + width, rect.bottom);
+}
+
+bool EndsEdit(WPARAM key)
+{
+    return key == VK_RETURN || key == VK_ESCAPE;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
+    ON_WM_KILLFOCUS()
+    ON_WM_CHAR()
+    ON_WM_CREATE()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_WM_RBUTTONUP()
+    ON_WM_NCDESTROY()
+END_MESSAGE_MAP()
+
+CInPlaceEdit::CInPlaceEdit(CChartTitle& title, const tagTITLEPROPERTY& record)
+    : m_title(title), m_strInitial(record.szText), m_bVertical(IsVertical(record.lf)), m_crText(record.crColor),
+      m_font(Horizontal(record.lf)), m_background(FillColor(record.pattern, kWhite).value_or(kWhite))
+{
+}
+
+CWnd& CInPlaceEdit::ChartWindow() const
+{
+    return *m_title.Chart().m_pWnd;
+}
+
+bool CInPlaceEdit::Open(const CRect& titleRect)
+{
+    CRect rect = m_bVertical ? Turned(titleRect) : titleRect;
+    rect.right += kCaretRoom;
+    return Create(kStyle, rect, &ChartWindow(), kControlId);
+}
+
+int CInPlaceEdit::OnCreate(LPCREATESTRUCT create)
+{
+    if (CEdit::OnCreate(create) == -1)
+        return -1;
+
+    SetFont(&m_font);
+    SetWindowText(m_strInitial);
+    SetFocus();
+    SetSel(0, -1);
+    return 0;
+}
+
+BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && EndsEdit(pMsg->wParam))
+    {
+        // Delivered here, or a dialog round the chart would take these keys for its buttons.
+        m_title.Chart().m_bEditing = false;
+        ::TranslateMessage(pMsg);
+        ::DispatchMessageW(pMsg);
+        return TRUE;
+    }
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_DELETE || pMsg->wParam == VK_BACK))
+        GrowToText();
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
+void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (EndsEdit(nChar))
+    {
+        Close();
+        return;
+    }
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    GrowToText();
+}
+
+CRect CInPlaceEdit::TextArea() const
+{
+    CRect area;
+    GetClientRect(&area);
+    ClientToScreen(&area);
+    ChartWindow().ScreenToClient(&area);
+    return area;
+}
+
+CString CInPlaceEdit::Text() const
+{
+    CString text;
+    GetWindowText(text);
+    return text;
+}
+
+void CInPlaceEdit::GrowToText()
+{
+    const CString text = Text();
+    CClientDC dc(this);
+    const CSelectGuard font(dc, m_font);
+    const int width = dc.GetTextExtent(text).cx + kTypingRoom;
+    if (const CRect area = TextArea(); width > area.Width())
+    {
+        CRect parent;
+        ChartWindow().GetClientRect(&parent);
+        MoveWindow(Widened(area, width, parent.Width(), !m_bVertical));
+    }
+
+    if (tagTITLEPROPERTY* record = m_title.FindRecord())
+    {
+        record->SetText(text);
+        m_title.Chart().Data().m_bModified = true;
+    }
+}
+
+HBRUSH CInPlaceEdit::CtlColor(CDC* pDC, UINT nCtlColor)
+{
+    if (nCtlColor != CTLCOLOR_EDIT)
+        return nullptr;
+
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(m_crText);
+    return m_background;
+}
+
+void CInPlaceEdit::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    m_title.OnContextMenu(nFlags, point + TextArea().TopLeft());
+}
+
+int CInPlaceEdit::OnMouseActivate(CWnd* /*pDesktopWnd*/, UINT /*nHitTest*/, UINT /*message*/)
+{
+    return MA_ACTIVATE;
+}
+
+void CInPlaceEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    // The control would notify the host, which would forward that to a chart that may be in its destructor.
+    if (m_bClosing)
+        return;
+
+    CEdit::OnKillFocus(pNewWnd);
+    Close();
+}
+
+void CInPlaceEdit::Close()
+{
+    if (std::exchange(m_bClosing, true))
+        return;
+
+    CommitRect();
+    DestroyWindow(); // This hands the focus to the parent, unless it has gone elsewhere.
+}
+
+void CInPlaceEdit::CommitRect()
+{
+    tagTITLEPROPERTY* record = m_title.FindRecord();
+    if (!m_bVertical || !record)
+        return;
+
+    CRect area = TextArea();
+    area.right -= kCaretRoom;
+    record->rect = Turned(area) - m_title.Chart().m_ptOrigin;
+    m_title.SyncTracker();
+}
+
+void CInPlaceEdit::CommitText()
+{
+    tagTITLEPROPERTY* record = m_title.FindRecord();
+    if (!record)
+        return;
+
+    record->SetText(Text());
+    // Compared here because not every change comes with a character: a paste need not.
+    if (m_strInitial != record->szText)
+    {
+        m_title.Chart().Data().m_bModified = true;
+        m_title.OnTextEdited();
+    }
+}
+
+void CInPlaceEdit::OnNcDestroy()
+{
+    CommitText();
+    CEdit::OnNcDestroy();
+}
+
+void CInPlaceEdit::PostNcDestroy()
+{
+    m_title.OnEditorClosed();
+}

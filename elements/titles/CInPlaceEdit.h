@@ -1,0 +1,53 @@
+#pragma once
+
+#include "classlib/gdi/CBrush.h"
+#include "classlib/gdi/CFont.h"
+#include "classlib/window/CEdit.h"
+#include "core/model/TitleProperty.h"
+
+class CChartTitle;
+
+/// The edit control that lies over a title while the user types its text. It always reads horizontally, and ends on
+/// Enter, on Esc and when it loses the focus; all three keep the text. The title destroys it as its window goes.
+class CInPlaceEdit : public CEdit
+{
+public:
+    /// Takes the text and the look from the title's record.
+    CInPlaceEdit(CChartTitle& title, const tagTITLEPROPERTY& record);
+
+    /// Creates the window over the title's rectangle in the chart's window.
+    bool Open(const CRect& titleRect);
+    /// Ends the edit; this object is gone afterwards.
+    void Close();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT create);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnNcDestroy();
+    void PostNcDestroy() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CWnd& ChartWindow() const;
+    /// The client area, in the coordinates of the chart's window.
+    CRect TextArea() const;
+    CString Text() const;
+    void GrowToText();
+    void CommitRect();
+    void CommitText();
+
+    CChartTitle& m_title;
+    CString m_strInitial;
+    bool m_bVertical;
+    COLORREF m_crText;
+    CFont m_font;
+    CBrush m_background;
+    bool m_bClosing = false;
+};
