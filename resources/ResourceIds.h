@@ -91,6 +91,9 @@
 #define IDS_MARKER_FILL 1180
 #define IDS_MARKER_BORDER 1181
 #define IDS_MARKER 1188
+#define IDS_FIXED_LIMITS 1300
+#define IDS_MINIMUM 1301
+#define IDS_MAXIMUM 1302
 
 // Format dialogs: the font page
 #define IDS_FONT 1182

@@ -25,6 +25,8 @@ private:
     void DrawDiamond(int x, int y, bool hollow) const;
     void DrawCircle(int x, int y, bool hollow) const;
     void DrawLine(int x, int y, int dx, int dy) const;
+    template <class Paint>
+    void DrawShape(bool hollow, Paint paint) const;
 
     int m_nType = MARKER_SQUARE;
     COLORREF m_crFill = 0;

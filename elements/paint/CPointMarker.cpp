@@ -1,0 +1,103 @@
+#include "elements/paint/CPointMarker.h"
+
+#include "classlib/gdi/CDC.h"
+#include "classlib/gdi/CSelectGuard.h"
+
+#include <array>
+
+namespace
+{
+constexpr int kHalfSize = 4;
+constexpr int kShortLine = 8;
+constexpr int kLongLine = 16;
+constexpr int kLineWidth = 2;
+
+CRect BoxAround(int x, int y)
+{
+    return CRect(x - kHalfSize, y - kHalfSize, x + kHalfSize, y + kHalfSize);
+}
+
+template <std::size_t N>
+void DrawPolygon(CDC& dc, const std::array<POINT, N>& corners)
+{
+    dc.Polygon(corners.data(), static_cast<int>(N));
+}
+} // namespace
+
+CPointMarker::CPointMarker(CDC* dc, COLORREF fill, COLORREF outline, int type)
+    : m_nType(type), m_crFill(fill), m_crOutline(outline), m_pDC(dc)
+{
+}
+
+void CPointMarker::Draw(int x, int y) const
+{
+    switch (m_nType)
+    {
+    case MARKER_TRIANGLE:
+    case MARKER_HOLLOW_TRIANGLE:
+        return DrawTriangle(x, y, m_nType == MARKER_HOLLOW_TRIANGLE);
+    case MARKER_DIAMOND:
+    case MARKER_HOLLOW_DIAMOND:
+        return DrawDiamond(x, y, m_nType == MARKER_HOLLOW_DIAMOND);
+    case MARKER_CIRCLE:
+    case MARKER_HOLLOW_CIRCLE:
+        return DrawCircle(x, y, m_nType == MARKER_HOLLOW_CIRCLE);
+    case MARKER_SHORT_HLINE:
+        return DrawLine(x, y, kShortLine, 0);
+    case MARKER_LONG_HLINE:
+        return DrawLine(x, y, kLongLine, 0);
+    case MARKER_SHORT_VLINE:
+        return DrawLine(x, y, 0, kShortLine);
+    case MARKER_LONG_VLINE:
+        return DrawLine(x, y, 0, kLongLine);
+    default:
+        return DrawSquare(x, y, m_nType == MARKER_HOLLOW_SQUARE);
+    }
+}
+
+template <class Paint>
+void CPointMarker::DrawShape(bool hollow, Paint paint) const
+{
+    const CPen pen(PS_SOLID, 1, m_crOutline);
+    CBrush brush;
+    if (hollow)
+        brush.CreateStockObject(NULL_BRUSH);
+    else
+        brush.CreateSolidBrush(m_crFill);
+
+    const CSelectGuard selectedPen(*m_pDC, pen);
+    const CSelectGuard selectedBrush(*m_pDC, brush);
+    paint(*m_pDC);
+}
+
+void CPointMarker::DrawSquare(int x, int y, bool hollow) const
+{
+    DrawShape(hollow, [&](CDC& dc) { dc.Rectangle(BoxAround(x, y)); });
+}
+
+void CPointMarker::DrawTriangle(int x, int y, bool hollow) const
+{
+    const CRect box = BoxAround(x, y);
+    const std::array<POINT, 3> corners{{{box.right, box.bottom}, {x, box.top}, {box.left, box.bottom}}};
+    DrawShape(hollow, [&](CDC& dc) { DrawPolygon(dc, corners); });
+}
+
+void CPointMarker::DrawDiamond(int x, int y, bool hollow) const
+{
+    const CRect box = BoxAround(x, y);
+    const std::array<POINT, 4> corners{{{x, box.top}, {box.left, y}, {x, box.bottom}, {box.right, y}}};
+    DrawShape(hollow, [&](CDC& dc) { DrawPolygon(dc, corners); });
+}
+
+void CPointMarker::DrawCircle(int x, int y, bool hollow) const
+{
+    DrawShape(hollow, [&](CDC& dc) { dc.Ellipse(BoxAround(x, y)); });
+}
+
+void CPointMarker::DrawLine(int x, int y, int dx, int dy) const
+{
+    const CPen pen(PS_SOLID, kLineWidth, m_crFill);
+    const CSelectGuard selectedPen(*m_pDC, pen);
+    m_pDC->MoveTo(x, y);
+    m_pDC->LineTo(x + dx, y + dy);
+}
