@@ -161,7 +161,7 @@ bool CChartData::ApplyDataArea(const CString& reference, bool seriesInRows)
 void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockRules& rules)
 {
     const OrientedBlock lines(block, seriesInRows);
-    const bool headers = CornerMarksHeaders(cells, block) && (rules.emptyBlockHasHeaders || !cells.IsEmpty(block));
+    const bool headers = CornerMarksHeaders(cells, block) && (rules.emptyBlockHasHeaders || !cells.IsRangeEmpty(block));
     const bool labelLine = headers && lines.LineCount() > 1;
 
     if (labelLine)

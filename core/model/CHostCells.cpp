@@ -118,7 +118,7 @@ std::optional<CString> CHostCells::ReadName(const CellRange& line) const
     return std::nullopt;
 }
 
-bool CHostCells::IsEmpty(const CellRange& block) const
+bool CHostCells::IsRangeEmpty(const CellRange& block) const
 {
     for (int col = block.col1; col <= block.col2; ++col)
     {

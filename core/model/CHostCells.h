@@ -60,7 +60,7 @@ public:
     std::optional<CString> ReadName(const CellRange& line) const;
 
     /// Whether every cell of a block is empty.
-    bool IsEmpty(const CellRange& block) const;
+    bool IsRangeEmpty(const CellRange& block) const;
 
     /// Stores a value in the n-th cell of a line. No cell outside the line is ever written.
     void Write(const CellRange& line, int n, double value) const;
