@@ -25,7 +25,6 @@ protected:
 
 private:
     void LoadLabels();
-    CString GivenFactorText() const;
 
     int m_nExponent;
 };

@@ -39,6 +39,7 @@ protected:
     BOOL OnInitDialog() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTabChanged(NMHDR* header, LRESULT* result);
+    void OnOKButton();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,0 +1,61 @@
+#include "controls/CStaticFont.h"
+
+#include "classlib/gdi/CDC.h"
+
+#include <shellapi.h>
+
+bool IsWebAddress(const CString& text)
+{
+    const CString lower = CString(text).MakeLower();
+    return lower.View().starts_with(L"http://") || lower.View().starts_with(L"https://");
+}
+
+BEGIN_MESSAGE_MAP(CStaticFont, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CStaticFont::CStaticFont()
+{
+    m_font.CreateStockObject(DEFAULT_GUI_FONT);
+}
+
+CStaticFont& CStaticFont::SetLogFont(const LOGFONTW& font)
+{
+    m_font.CreateFontIndirect(&font);
+    return Repaint();
+}
+
+CStaticFont& CStaticFont::SetTextColor(COLORREF color)
+{
+    m_crText = color;
+    return Repaint();
+}
+
+CStaticFont& CStaticFont::Repaint()
+{
+    if (m_hWnd) // a null handle would stand for the whole desktop
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return *this;
+}
+
+HBRUSH CStaticFont::CtlColor(CDC* dc, UINT kind)
+{
+    if (kind == CTLCOLOR_STATIC)
+    {
+        // The font has to stay selected: the control paints its text after this returns.
+        dc->SelectObject(m_font.GetSafeHandle());
+        dc->SetTextColor(m_crText);
+        dc->SetBkMode(TRANSPARENT);
+    }
+    return m_background;
+}
+
+void CStaticFont::OnLButtonDown(UINT, CPoint)
+{
+    CString text;
+    GetWindowText(text);
+    if (IsWebAddress(text))
+        ShellExecuteW(nullptr, L"open", text, nullptr, nullptr, SW_SHOWNORMAL);
+    Default();
+}

@@ -1,0 +1,27 @@
+#include "dialogs/format/CChartFormatDlg.h"
+
+#include "dialogs/format/CNewFontDlg.h"
+#include "dialogs/format/CPatternDlg.h"
+#include "resources/FormatIds.h"
+
+IMPLEMENT_DYNAMIC(CChartFormatDlg, CTabbedFormatDlg)
+
+CChartFormatDlg::CChartFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT, parent) {}
+
+void CChartFormatDlg::CreatePages()
+{
+    if (!m_strCaption.IsEmpty())
+        SetWindowText(m_strCaption);
+
+    auto page = std::make_unique<CPatternDlg>(this);
+    page->m_pattern = m_pattern;
+    m_pPatternPage = AddPage(std::move(page));
+    m_pFontPage = AddPage(std::make_unique<CNewFontDlg>(this, m_font));
+}
+
+void CChartFormatDlg::OnOK()
+{
+    m_pattern = m_pPatternPage->m_pattern;
+    m_font = m_pFontPage->m_font;
+    CTabbedFormatDlg::OnOK();
+}

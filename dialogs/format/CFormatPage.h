@@ -1,0 +1,28 @@
+#pragma once
+
+#include "classlib/base/CString.h"
+#include "classlib/window/CDialog.h"
+
+/// A page of a tabbed format dialog: a child dialog that edits its own copy of a record and never calls its host.
+class CFormatPage : public CDialog
+{
+    DECLARE_DYNAMIC(CFormatPage)
+
+public:
+    /// Makes the page's window, hidden, in the parent that it was constructed with.
+    bool CreatePage();
+
+    virtual CString TabCaption() const = 0;
+
+    BOOL PreTranslateMessage(MSG* message) override;
+
+protected:
+    CFormatPage(UINT templateId, CWnd* parent);
+
+    /// The interface string as a tab shows it, or `builtIn` when the language module has none.
+    static CString LoadTabCaption(UINT id, const wchar_t* builtIn);
+
+private:
+    UINT m_nTemplate;
+    CWnd* m_pHost;
+};

@@ -1,0 +1,175 @@
+#include "dialogs/format/CNewFontDlg.h"
+
+#include "classlib/gdi/CClientDC.h"
+#include "classlib/window/CDataExchange.h"
+#include "core/model/Language.h"
+#include "dialogs/ControlLabels.h"
+#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
+
+#include <cwchar>
+
+namespace
+{
+constexpr ControlLabel kLabels[] = {
+    {IDC_FONT_FACE_LABEL, IDS_FONT, L"(&F)"},      {IDC_FONT_STYLE_LABEL, IDS_FONT_STYLE, L"(&O)"},
+    {IDC_FONT_SIZE_LABEL, IDS_FONT_SIZE, L"(&S)"}, {IDC_FONT_EFFECTS_GROUP, IDS_EFFECTS},
+    {IDC_FONT_STRIKEOUT, IDS_STRIKEOUT, L"(&K)"},  {IDC_FONT_UNDERLINE, IDS_UNDERLINE, L"(&U)"},
+    {IDC_FONT_COLOR_LABEL, IDS_COLOR, L"(&C)"},    {IDC_FONT_SAMPLE_GROUP, IDS_PREVIEW},
+};
+
+constexpr const wchar_t* kStyles[] = {L"Regular", L"Bold", L"Italic", L"Bold Italic"};
+constexpr int kSizes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 60, 72};
+constexpr int kPointsPerInch = 72;
+constexpr int kLongestSizeText = 3; ///< Keeps a typed size within what a chart can lay out and store.
+
+const wchar_t* StyleText(const LOGFONTW& font)
+{
+    return kStyles[(font.lfWeight >= FW_BOLD ? 1 : 0) + (font.lfItalic ? 2 : 0)];
+}
+
+CString FaceName(const LOGFONTW& font)
+{
+    return CString(font.lfFaceName, static_cast<int>(wcsnlen(font.lfFaceName, LF_FACESIZE)));
+}
+
+CString SampleText(const tagFONTPROPERTY& font)
+{
+    if (!font.strText.IsEmpty())
+        return font.strText;
+
+    // A language module may hold the company's name here, which makes a poor sample.
+    const CString text = LoadText(IDS_FONT_SAMPLE);
+    return text == L"万特瑞图表公司" ? CString(L"字体") : text;
+}
+
+CString TextOf(const CComboBox& box)
+{
+    CString text;
+    box.GetWindowText(text);
+    return text;
+}
+
+/// The box shows the text even when it is not listed, so that a face that is not installed here is not lost.
+void ShowChoice(CComboBox& box, const CString& text)
+{
+    box.SetCurSel(box.FindStringExact(-1, text));
+    box.SetWindowText(text);
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CNewFontDlg, CFormatPage)
+
+BEGIN_MESSAGE_MAP(CNewFontDlg, CFormatPage)
+    ON_CBN_SELCHANGE(IDC_FONT_FACE, OnFaceChosen)
+    ON_CBN_SELCHANGE(IDC_FONT_STYLE, OnStyleChosen)
+    ON_CBN_SELCHANGE(IDC_FONT_SIZE, OnSizeChosen)
+    ON_CBN_KILLFOCUS(IDC_FONT_FACE, RebuildFont)
+    ON_CBN_KILLFOCUS(IDC_FONT_STYLE, RebuildFont)
+    ON_CBN_KILLFOCUS(IDC_FONT_SIZE, RebuildFont)
+    ON_BN_CLICKED(IDC_FONT_STRIKEOUT, RebuildFont)
+    ON_BN_CLICKED(IDC_FONT_UNDERLINE, RebuildFont)
+    ON_MESSAGE(WM_COLOR_SELECTED, OnColorSelected)
+END_MESSAGE_MAP()
+
+CNewFontDlg::CNewFontDlg(CWnd* parent, const tagFONTPROPERTY& font)
+    : CFormatPage(IDD_FONT, parent), m_font(font), m_bStrikeOut(font.lf.lfStrikeOut != 0),
+      m_bUnderline(font.lf.lfUnderline != 0), m_nPixelsPerInch(CClientDC(parent).GetDeviceCaps(LOGPIXELSY))
+{
+}
+
+CString CNewFontDlg::TabCaption() const
+{
+    return LoadTabCaption(IDS_FONT, L" 字体 ");
+}
+
+void CNewFontDlg::DoDataExchange(CDataExchange* exchange)
+{
+    DDX_Control(exchange, IDC_FONT_FACE, m_faceBox);
+    DDX_Control(exchange, IDC_FONT_STYLE, m_styleBox);
+    DDX_Control(exchange, IDC_FONT_SIZE, m_sizeBox);
+    DDX_Control(exchange, IDC_FONT_SAMPLE, m_sample);
+    DDX_Check(exchange, IDC_FONT_STRIKEOUT, m_bStrikeOut);
+    DDX_Check(exchange, IDC_FONT_UNDERLINE, m_bUnderline);
+    DDX_Control(exchange, IDC_FONT_COLOR, m_colorButton);
+    DDX_ColorButton(exchange, IDC_FONT_COLOR, m_font.crColor);
+}
+
+BOOL CNewFontDlg::OnInitDialog()
+{
+    CFormatPage::OnInitDialog();
+    LoadLabels();
+    FillBoxes();
+    ShowChoice(m_faceBox, FaceName(m_font.lf));
+    ShowChoice(m_styleBox, StyleText(m_font.lf));
+    ShowChoice(m_sizeBox, FormatText(L"%d", MulDiv(m_font.lf.lfHeight, kPointsPerInch, m_nPixelsPerInch)));
+    m_sample.SetWindowText(SampleText(m_font));
+    UpdateSample();
+    return FALSE; // the host places the focus
+}
+
+void CNewFontDlg::LoadLabels()
+{
+    SetControlLabels(*this, kLabels);
+}
+
+void CNewFontDlg::FillBoxes()
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = CurrentCharSet();
+    EnumFontFamiliesExW(CClientDC(this), &wanted, EnumFontProc, reinterpret_cast<LPARAM>(&m_faceBox), 0);
+
+    for (const wchar_t* style : kStyles)
+        m_styleBox.AddString(style);
+    for (const int size : kSizes)
+        m_sizeBox.AddString(FormatText(L"%d", size));
+    m_sizeBox.LimitText(kLongestSizeText);
+}
+
+int CALLBACK CNewFontDlg::EnumFontProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faceBox)
+{
+    auto& box = *reinterpret_cast<CComboBox*>(faceBox);
+    if (box.FindStringExact(-1, font->lfFaceName) == CB_ERR)
+        box.AddString(font->lfFaceName);
+    return TRUE;
+}
+
+void CNewFontDlg::OnItemChosen(CComboBox& box)
+{
+    // The choice is reported before the edit field shows it; selecting it again brings the field up to date.
+    if (const int selection = box.GetCurSel(); selection != CB_ERR)
+        box.SetCurSel(selection);
+    RebuildFont();
+}
+
+void CNewFontDlg::RebuildFont()
+{
+    UpdateData(TRUE);
+    LOGFONTW& font = m_font.lf;
+    if (const CString face = TextOf(m_faceBox); face != FaceName(font))
+        SetFaceName(font, face);
+
+    const CString style = TextOf(m_styleBox);
+    font.lfWeight = style.Find(L"Bold") >= 0 ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = style.Find(L"Italic") >= 0;
+    font.lfHeight = MulDiv(std::wcstol(TextOf(m_sizeBox), nullptr, 10), m_nPixelsPerInch, kPointsPerInch);
+    font.lfStrikeOut = m_bStrikeOut;
+    font.lfUnderline = m_bUnderline;
+    UpdateSample();
+}
+
+LRESULT CNewFontDlg::OnColorSelected(WPARAM color, LPARAM source)
+{
+    if (source == IDC_FONT_COLOR)
+        m_font.crColor = static_cast<COLORREF>(color);
+    UpdateSample();
+    return 0;
+}
+
+void CNewFontDlg::UpdateSample()
+{
+    LOGFONTW upright = m_font.lf;
+    upright.lfEscapement = 0;
+    upright.lfOrientation = 0;
+    m_sample.SetLogFont(upright).SetTextColor(m_font.crColor);
+}

@@ -1,0 +1,84 @@
+#include "dialogs/format/CTabbedFormatDlg.h"
+
+#include "classlib/window/CDataExchange.h"
+#include "dialogs/ControlLabels.h"
+#include "dialogs/ControlRect.h"
+#include "dialogs/format/CFormatPage.h"
+#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
+
+namespace
+{
+constexpr ControlLabel kLabels[] = {{IDOK, IDS_OK}, {IDCANCEL, IDS_CANCEL}};
+}
+
+IMPLEMENT_DYNAMIC(CTabbedFormatDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CTabbedFormatDlg, CDialog)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_FORMAT_TAB, OnTabChanged)
+    ON_COMMAND(IDOK, OnOKButton)
+END_MESSAGE_MAP()
+
+CTabbedFormatDlg::CTabbedFormatDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+
+CTabbedFormatDlg::~CTabbedFormatDlg() = default;
+
+void CTabbedFormatDlg::DoDataExchange(CDataExchange* exchange)
+{
+    DDX_Control(exchange, IDC_FORMAT_TAB, m_tabs);
+}
+
+BOOL CTabbedFormatDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetControlLabels(*this, kLabels);
+    m_pages.RemoveAll();
+    CreatePages();
+    ShowPage(0);
+    m_tabs.SetFocus();
+    return FALSE;
+}
+
+void CTabbedFormatDlg::AdoptPage(std::unique_ptr<CFormatPage> page)
+{
+    m_tabs.InsertItem(m_pages.GetSize(), page->TabCaption());
+    page->CreatePage();
+
+    // In front of the tab control, which would paint over it.
+    const CRect frame = ControlRect(*this, IDC_PAGE_FRAME);
+    ::SetWindowPos(page->GetSafeHwnd(), HWND_TOP, frame.left, frame.top, frame.Width(), frame.Height(), SWP_NOACTIVATE);
+    m_pages.Add(std::move(page));
+}
+
+void CTabbedFormatDlg::ShowPage(int index)
+{
+    m_nTab = index;
+    m_tabs.SetCurSel(index);
+    for (int i = 0; i < m_pages.GetSize(); ++i)
+    {
+        CFormatPage& page = *m_pages[i];
+        if (i != index && ::IsChild(page.GetSafeHwnd(), ::GetFocus()))
+            m_tabs.SetFocus();
+        page.ShowWindow(i == index ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CTabbedFormatDlg::OnTabChanged(NMHDR*, LRESULT* result)
+{
+    ShowPage(m_tabs.GetCurSel());
+    *result = 0;
+}
+
+void CTabbedFormatDlg::OnOKButton()
+{
+    // A typed text counts once its box loses the focus, which a click on OK brings about but Enter does not.
+    ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
+    OnOK();
+}
+
+LRESULT CTabbedFormatDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN && m_nTab == 0 && !m_pages.IsEmpty())
+        m_pages[0]->PostMessage(message, wParam, lParam);
+    return CDialog::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,47 @@
+#include "dialogs/format/CXAxisFormatDlg.h"
+
+#include "core/model/CChartData.h"
+#include "dialogs/format/CNewFontDlg.h"
+#include "dialogs/format/CTabAxisPattern.h"
+#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
+
+IMPLEMENT_DYNAMIC(CXAxisFormatDlg, CTabbedFormatDlg)
+
+CXAxisFormatDlg::CXAxisFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT, parent) {}
+
+void CXAxisFormatDlg::CreatePages()
+{
+    SetWindowText(LoadText(IDS_FORMAT_AXIS));
+
+    auto page = std::make_unique<CTabAxisPattern>(this);
+    page->m_pattern = m_pattern;
+    page->m_minimum.m_bFixed = m_pData->m_bFixedMin;
+    page->m_minimum.m_dValue = m_pData->m_dFixedMin;
+    page->m_maximum.m_bFixed = m_pData->m_bFixedMax;
+    page->m_maximum.m_dValue = m_pData->m_dFixedMax;
+    m_pAxisPage = AddPage(std::move(page));
+    m_pFontPage = AddPage(std::make_unique<CNewFontDlg>(this, m_font));
+}
+
+void CXAxisFormatDlg::OnOK()
+{
+    m_pAxisPage->SyncScaleControls(false);
+    m_pattern = m_pAxisPage->m_pattern;
+    m_font = m_pFontPage->m_font;
+
+    const CLimitField& minimum = m_pAxisPage->m_minimum;
+    const CLimitField& maximum = m_pAxisPage->m_maximum;
+    if (minimum.m_bFixed && maximum.m_bFixed && minimum.m_dValue >= maximum.m_dValue)
+    {
+        ShowPage(0);
+        AfxMessageBox(L"Max Min Value not valid", MB_OK);
+        return;
+    }
+
+    m_pData->m_bFixedMin = minimum.m_bFixed;
+    m_pData->m_dFixedMin = minimum.m_dValue;
+    m_pData->m_bFixedMax = maximum.m_bFixed;
+    m_pData->m_dFixedMax = maximum.m_dValue;
+    CTabbedFormatDlg::OnOK();
+}
