@@ -7,11 +7,6 @@
 
 namespace
 {
-double Factor(int to, int from)
-{
-    return from > 0 ? static_cast<double>(to) / from : 1.0;
-}
-
 int ShorterSide(const CRect& rect)
 {
     return std::min(rect.Width(), rect.Height());
@@ -83,7 +78,7 @@ CPoint Follow(CPoint point, CPoint oldAnchor, CPoint newAnchor, double factor)
 
 double CChartData::GetMinScale() const
 {
-    return std::min(Factor(m_rcChart.Width(), m_sizeRef.cx), Factor(m_rcChart.Height(), m_sizeRef.cy));
+    return std::min(Ratio(m_rcChart.Width(), m_sizeRef.cx), Ratio(m_rcChart.Height(), m_sizeRef.cy));
 }
 
 int CChartData::Normalize(int height) const
@@ -93,7 +88,7 @@ int CChartData::Normalize(int height) const
 
 int CChartData::ScaleFontHeight(int height) const
 {
-    const double factor = std::max(Factor(m_sizeRef.cx, m_rcChart.Width()), Factor(m_sizeRef.cy, m_rcChart.Height()));
+    const double factor = std::max(Ratio(m_sizeRef.cx, m_rcChart.Width()), Ratio(m_sizeRef.cy, m_rcChart.Height()));
     return Round(height * factor, kCoarseRoundingBias);
 }
 
@@ -112,13 +107,13 @@ void CChartData::ScaleToRect(CRect chart, bool pie)
     if (IsEmpty())
         return;
 
-    m_dScaleX = Factor(chart.Width(), m_sizeRef.cx);
-    m_dScaleY = Factor(chart.Height(), m_sizeRef.cy);
+    m_dScaleX = Ratio(chart.Width(), m_sizeRef.cx);
+    m_dScaleY = Ratio(chart.Height(), m_sizeRef.cy);
     ScaleFonts(*this, std::min(m_dScaleX, m_dScaleY));
 
     // Geometry has no reference size: it goes from the old chart size to the new.
-    const double sx = Factor(chart.Width(), m_rcChart.Width());
-    const double sy = Factor(chart.Height(), m_rcChart.Height());
+    const double sx = Ratio(chart.Width(), m_rcChart.Width());
+    const double sy = Ratio(chart.Height(), m_rcChart.Height());
     ScaleOffsets(*this, sx, sy);
     for (CRect* rect : {&m_rcPlot, &m_rcLayout, &m_rcLegend, &m_title.rect, &m_axisX.title.rect, &m_axisY.title.rect,
                         &m_axisX.unitTitle.rect, &m_axisY.unitTitle.rect})
@@ -143,7 +138,7 @@ void CChartData::UpdateBaseFontHeights()
 
 void CChartData::MovePie(const CRect& from, const CRect& to)
 {
-    const double factor = Factor(ShorterSide(to), ShorterSide(from));
+    const double factor = Ratio(ShorterSide(to), ShorterSide(from));
     for (tagPieItem& slice : m_arrPieItems)
     {
         const CPoint center = Follow(slice.ptCenter, from.CenterPoint(), to.CenterPoint(), factor);

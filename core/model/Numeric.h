@@ -45,6 +45,12 @@ inline int RoundAway(double value)
     return Truncate(value > 0.0 ? value + kRoundingBias : value - kRoundingBias);
 }
 
+/// The factor from one size to another; 1 when there is no size to start from.
+constexpr double Ratio(int to, int from)
+{
+    return from > 0 ? static_cast<double>(to) / from : 1.0;
+}
+
 inline double FiniteOrZero(double value)
 {
     return std::isfinite(value) ? value : 0.0;
