@@ -13,4 +13,5 @@ public:
 
 private:
     HWND m_hWnd;
+    bool m_bFromWindow = false;
 };

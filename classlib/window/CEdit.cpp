@@ -1,0 +1,3 @@
+#include "classlib/window/CEdit.h"
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)

@@ -1,0 +1,3 @@
+#include "classlib/window/CStatic.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
