@@ -77,8 +77,7 @@ void CDragToolTip::ShowText(LPCWSTR text)
     if (!m_pSeries || !GetSafeHwnd())
         return;
 
-    CRect client;
-    GetClientRect(&client);
+    const CRect client = GetClientRect();
     CClientDC dc(this);
     const CFont font(m_font);
     const CSelectGuard selected(dc, font);

@@ -110,32 +110,20 @@ void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 CRect CInPlaceEdit::TextArea() const
 {
-    CRect area;
-    GetClientRect(&area);
+    CRect area = GetClientRect();
     ClientToScreen(&area);
     ChartWindow().ScreenToClient(&area);
     return area;
 }
 
-CString CInPlaceEdit::Text() const
-{
-    CString text;
-    GetWindowText(text);
-    return text;
-}
-
 void CInPlaceEdit::GrowToText()
 {
-    const CString text = Text();
+    const CString text = GetWindowText();
     CClientDC dc(this);
     const CSelectGuard font(dc, m_font);
     const int width = dc.GetTextExtent(text).cx + kTypingRoom;
     if (const CRect area = TextArea(); width > area.Width())
-    {
-        CRect parent;
-        ChartWindow().GetClientRect(&parent);
-        MoveWindow(Widened(area, width, parent.Width(), !m_bVertical));
-    }
+        MoveWindow(Widened(area, width, ChartWindow().GetClientRect().Width(), !m_bVertical));
 
     if (tagTITLEPROPERTY* record = m_title.FindRecord())
     {
@@ -201,7 +189,7 @@ void CInPlaceEdit::CommitText()
     if (!record)
         return;
 
-    record->SetText(Text());
+    record->SetText(GetWindowText());
     // Compared here because not every change comes with a character: a paste need not.
     if (m_strInitial != record->szText)
     {
@@ -214,9 +202,5 @@ void CInPlaceEdit::OnNcDestroy()
 {
     CommitText();
     CEdit::OnNcDestroy();
-}
-
-void CInPlaceEdit::PostNcDestroy()
-{
-    m_title.OnEditorClosed();
+    m_title.OnEditorClosed(); // Not left to PostNcDestroy, which may come when the title has gone.
 }

@@ -30,7 +30,6 @@ protected:
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnNcDestroy();
-    void PostNcDestroy() override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -38,7 +37,6 @@ private:
     CWnd& ChartWindow() const;
     /// The client area, in the coordinates of the chart's window.
     CRect TextArea() const;
-    CString Text() const;
     void GrowToText();
     void CommitRect();
     void CommitText();
