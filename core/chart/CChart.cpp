@@ -2,6 +2,8 @@
 
 #include "core/chart/CSheetChart.h"
 #include "core/model/ResourceText.h"
+#include "dialogs/wizard/CChartSheet.h"
+#include "dialogs/wizard/CPropSheetGroup.h"
 #include "elements/frame/CLimitRectTracker.h"
 #include "elements/legend/CChartPieLegend.h"
 #include "elements/pie/CChart4Frame.h"
@@ -51,9 +53,7 @@ bool IsPieChart(const CChartData* pData)
     return pData && FamilyOf(pData->m_dwType) == CHART_TYPE_PIE;
 }
 
-CChart::CChart() : CChart(nullptr, nullptr, nullptr)
-{
-}
+CChart::CChart() : CChart(nullptr, nullptr, nullptr) {}
 
 CChart::CChart(CSheetChart* pOwner, CWnd* pWnd, CWnd* pHost) : m_pWnd(pWnd), m_pHost(pHost), m_pOwner(pOwner)
 {

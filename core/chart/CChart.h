@@ -14,6 +14,7 @@ class CChartLegend;
 class CChartSheet;
 class CChartTitle;
 class CLimitRectTracker;
+class CModalSheet;
 class CPropSheetGroup;
 class CSheetChart;
 
@@ -151,6 +152,10 @@ public:
     BOOL RunWizard();
     /// Closes the chart's modeless sheet or wizard, if one is open, without applying it.
     void CloseSheet();
+    /// Takes the working copy of the modeless sheet or wizard, and closes that.
+    void ApplySheet();
+    /// True while a drag, menu or dialog of the chart runs its message loop.
+    bool IsHandlingInput() const { return m_nInputDepth > 0; }
 
     CWnd* m_pWnd = nullptr;          ///< The window that the chart is drawn in.
     CWnd* m_pHost = nullptr;         ///< Handed back to the host with every callback.
@@ -164,15 +169,15 @@ public:
     CRect m_rectLimit; ///< Where the user may drag the chart.
     CRect m_rectTrack; ///< Where the chart stood when its drag began.
 
-    CChartData* m_pData = nullptr;     ///< Changed only through AdoptData, SetDataHandle and BorrowData.
-    CChartData* m_pWorkData = nullptr; ///< The copy that an open sheet edits; not owned.
+    CChartData* m_pData = nullptr; ///< Changed only through AdoptData, SetDataHandle and BorrowData.
     std::unique_ptr<CLimitRectTracker> m_pTracker;
     std::unique_ptr<CChartFrame> m_pFrame;
     std::unique_ptr<CChartLegend> m_pLegend;
     std::unique_ptr<CChartTitle> m_pTitle;
-    CChartTitle* m_pEditedTitle = nullptr; ///< The title whose in-place editor is open.
-    CChartSheet* m_pSheet = nullptr;       ///< The open modeless sheet, which deletes itself.
-    CPropSheetGroup* m_pWizard = nullptr;  ///< The running wizard, which deletes itself.
+    CChartTitle* m_pEditedTitle = nullptr;   ///< The title whose in-place editor is open.
+    std::unique_ptr<CChartData> m_pWorkData; ///< The copy that the open sheet or wizard edits.
+    std::unique_ptr<CChartSheet> m_pSourceSheet;
+    std::unique_ptr<CPropSheetGroup> m_pWizard;
 
     int m_nHit = CHART_HIT_CHARTAREA;
     int m_nMargin = 10;
@@ -206,6 +211,8 @@ private:
     bool OfferToElements(WPARAM wParam, LPARAM lParam);
     BOOL RunCommand(UINT command);
     void SavePicture();
+    bool BeginSheet();
+    std::unique_ptr<CChartData> RunModalSheet(CModalSheet& sheet);
 
     std::unique_ptr<CChartData> m_pOwnedData;
     CTextMeter m_meter;

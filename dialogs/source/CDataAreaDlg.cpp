@@ -1,0 +1,98 @@
+#include "dialogs/source/CDataAreaDlg.h"
+
+#include "core/chart/CChart.h"
+#include "dialogs/ControlLabels.h"
+#include "resources/ResourceIds.h"
+#include "resources/SheetIds.h"
+
+namespace
+{
+constexpr ControlLabel kLabels[] = {
+    {IDC_DATA_RANGE_LABEL, IDS_DATA_RANGE},
+    {IDC_ORIENTATION_LABEL, IDS_SERIES_IN},
+    {IDC_SERIES_IN_ROWS, IDS_ROWS},
+    {IDC_SERIES_IN_COLUMNS, IDS_COLUMNS},
+};
+
+bool AreAligned(const CellRange& a, const CellRange& b)
+{
+    return (a.col1 == b.col1 && a.col2 == b.col2) || (a.row1 == b.row1 && a.row2 == b.row2);
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CDataAreaDlg, CRangePickerDlg)
+
+BEGIN_MESSAGE_MAP(CDataAreaDlg, CRangePickerDlg)
+    ON_BN_CLICKED(IDC_SERIES_IN_ROWS, &CDataAreaDlg::OnOrientation)
+    ON_BN_CLICKED(IDC_SERIES_IN_COLUMNS, &CDataAreaDlg::OnOrientation)
+END_MESSAGE_MAP()
+
+CDataAreaDlg::CDataAreaDlg(CChart& chart) : CRangePickerDlg(chart, IDD_DATA_AREA, IDS_SOURCE_DATA) {}
+
+BOOL CDataAreaDlg::OnInitDialog()
+{
+    CRangePickerDlg::OnInitDialog();
+    SetControlLabels(*this, kLabels);
+    TakePreviewRect(IDC_DATA_AREA_PREVIEW);
+    AddPickerButton(IDC_DATA_RANGE);
+    CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS,
+                     m_workData.m_bSeriesInRows ? IDC_SERIES_IN_ROWS : IDC_SERIES_IN_COLUMNS);
+    ShowDataArea();
+    return TRUE;
+}
+
+bool CDataAreaDlg::AreSeriesRangesAligned() const
+{
+    std::optional<CellRange> previous;
+    for (const CString& text : m_workData.m_arrRanges)
+    {
+        const std::optional<CellRange> range = m_chart.Cells().Parse(text);
+        if (!range || (previous && !AreAligned(*previous, *range)))
+            return false;
+        previous = range;
+    }
+    return previous.has_value();
+}
+
+void CDataAreaDlg::ShowDataArea()
+{
+    if (AreSeriesRangesAligned())
+    {
+        ShowRange(IDC_DATA_RANGE, m_workData.DataAreaText());
+        return;
+    }
+    if (!m_workData.m_arrRanges.IsEmpty())
+        SetDlgItemText(IDC_DATA_RANGE_NOTE, LoadText(IDS_RANGE_TOO_COMPLEX));
+    EnableControl(IDC_SERIES_IN_ROWS, false);
+    EnableControl(IDC_SERIES_IN_COLUMNS, false);
+}
+
+bool CDataAreaDlg::IsRowsChecked() const
+{
+    return IsDlgButtonChecked(IDC_SERIES_IN_ROWS) == BST_CHECKED;
+}
+
+bool CDataAreaDlg::OnRangeEdited(const CString& text, int editId)
+{
+    return editId == IDC_DATA_RANGE && ApplyDataArea(text);
+}
+
+bool CDataAreaDlg::ApplyDataArea(const CString& text)
+{
+    if (!m_workData.ApplyDataArea(text, IsRowsChecked()))
+        return false;
+    RememberRange(IDC_DATA_RANGE, text);
+    SetDlgItemText(IDC_DATA_RANGE_NOTE, L"");
+    return true;
+}
+
+void CDataAreaDlg::OnOrientation()
+{
+    if (m_workData.m_arrRanges.IsEmpty())
+        return;
+    // A failed rebuild leaves no series, and it does fail after the series page has added one that has no cells.
+    CChartData rebuilt(m_workData);
+    if (rebuilt.GetDataFromCells(m_chart, IsRowsChecked()) && !rebuilt.IsEmpty())
+        m_workData.Copy(rebuilt);
+    InvalidatePreview();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dialogs/source/CRangePickerDlg.h"
+
+/// The source-data page that builds all series from one block of cells, by rows or by columns.
+class CDataAreaDlg : public CRangePickerDlg
+{
+    DECLARE_DYNAMIC(CDataAreaDlg)
+
+public:
+    explicit CDataAreaDlg(CChart& chart);
+
+protected:
+    BOOL OnInitDialog() override;
+    bool OnRangeEdited(const CString& text, int editId) override;
+    void OnOrientation();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    /// Whether the series lie side by side, so that one block of cells describes them all.
+    bool AreSeriesRangesAligned() const;
+    void ShowDataArea();
+    bool ApplyDataArea(const CString& text);
+    bool IsRowsChecked() const;
+};

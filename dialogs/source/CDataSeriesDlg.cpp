@@ -1,0 +1,166 @@
+#include "dialogs/source/CDataSeriesDlg.h"
+
+#include "core/chart/CChart.h"
+#include "dialogs/ControlLabels.h"
+#include "resources/ResourceIds.h"
+#include "resources/SheetIds.h"
+
+namespace
+{
+constexpr ControlLabel kLabels[] = {
+    {IDC_SERIES_LIST_LABEL, IDS_SERIES_PAGE, L"(&S)"},
+    {IDC_SERIES_NAME_LABEL, IDS_SERIES_NAME},
+    {IDC_SERIES_VALUES_LABEL, IDS_SERIES_VALUES},
+    {IDC_CATEGORY_RANGE_LABEL, IDS_CATEGORY_LABELS},
+    {IDC_ADD_SERIES, IDS_ADD},
+    {IDC_REMOVE_SERIES, IDS_REMOVE},
+};
+
+/// The one value of a new series, which kNoRangeText spells out.
+constexpr double kPlaceholderValue = 1.0;
+
+CString TextAt(const CStringArray& texts, int index, const wchar_t* missing)
+{
+    return texts.IsValidIndex(index) ? texts[index] : CString(missing);
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CDataSeriesDlg, CRangePickerDlg)
+
+BEGIN_MESSAGE_MAP(CDataSeriesDlg, CRangePickerDlg)
+    ON_WM_SHOWWINDOW()
+    ON_LBN_SELCHANGE(IDC_SERIES_LIST, &CDataSeriesDlg::ShowSeriesRanges)
+    ON_BN_CLICKED(IDC_ADD_SERIES, &CDataSeriesDlg::AddSeries)
+    ON_BN_CLICKED(IDC_REMOVE_SERIES, &CDataSeriesDlg::RemoveSeries)
+END_MESSAGE_MAP()
+
+CDataSeriesDlg::CDataSeriesDlg(CChart& chart) : CRangePickerDlg(chart, IDD_DATA_SERIES, IDS_SERIES_PAGE) {}
+
+BOOL CDataSeriesDlg::OnInitDialog()
+{
+    CRangePickerDlg::OnInitDialog();
+    SetControlLabels(*this, kLabels);
+    TakePreviewRect(IDC_DATA_SERIES_PREVIEW);
+    m_seriesList.SubclassDlgItem(IDC_SERIES_LIST, this);
+    for (const int edit : {IDC_SERIES_NAME, IDC_SERIES_VALUES, IDC_CATEGORY_RANGE})
+        AddPickerButton(edit);
+    return TRUE;
+}
+
+// The other page may have replaced every series in the meantime.
+void CDataSeriesDlg::OnShowWindow(BOOL show, UINT /*status*/)
+{
+    Default();
+    if (!show)
+        return;
+    ShowSeries(0);
+    m_seriesList.SetFocus();
+}
+
+void CDataSeriesDlg::ShowSeries(int selected)
+{
+    ListSeries(selected);
+    ShowSeriesRanges();
+    ShowRange(IDC_CATEGORY_RANGE, m_workData.m_strCategoryRange);
+    EnablePickers(!m_workData.IsEmpty());
+    EnableControl(IDC_REMOVE_SERIES, !m_workData.IsEmpty());
+}
+
+void CDataSeriesDlg::ListSeries(int selected)
+{
+    m_seriesList.ResetContent();
+    for (int series = 0; series < m_workData.SeriesCount(); ++series)
+        m_seriesList.AddString(m_workData.GetSeriesName(series));
+    m_seriesList.SetCurSel(selected);
+}
+
+void CDataSeriesDlg::ShowSeriesRanges()
+{
+    const int series = m_seriesList.GetCurSel();
+    ShowRange(IDC_SERIES_VALUES, TextAt(m_workData.m_arrRanges, series, series == LB_ERR ? L"" : kNoRangeText));
+    ShowRange(IDC_SERIES_NAME, TextAt(m_workData.m_arrNameRefs, series, L""));
+}
+
+void CDataSeriesDlg::AddSeries()
+{
+    const int series = m_workData.SeriesCount();
+    auto values = std::make_unique<CValueArray>();
+    values->Add(kPlaceholderValue);
+    m_workData.SetSeriesRange(series, kNoRangeText);
+    m_workData.AddSeriesValues(std::move(values), series);
+    ShowSeries(series);
+    InvalidatePreview();
+}
+
+void CDataSeriesDlg::RemoveSeries()
+{
+    const int series = m_seriesList.GetCurSel();
+    if (series == LB_ERR)
+        return;
+    m_workData.RemoveSeries(series);
+    // The button is about to be disabled, and a disabled window that keeps the focus swallows the keyboard.
+    if (m_workData.IsEmpty())
+        GetDlgItem(IDC_ADD_SERIES)->SetFocus();
+    ShowSeries(0);
+    InvalidatePreview();
+}
+
+bool CDataSeriesDlg::OnRangeEdited(const CString& text, int editId)
+{
+    RememberRange(editId, text);
+    if (editId == IDC_CATEGORY_RANGE)
+        return ApplyCategoryRange(text);
+
+    const int series = m_seriesList.GetCurSel();
+    if (series == LB_ERR)
+        return false;
+    if (editId == IDC_SERIES_VALUES)
+        return ApplyValueRange(series, text);
+    ApplyNameRange(series, text);
+    return true;
+}
+
+bool CDataSeriesDlg::ApplyValueRange(int series, const CString& text)
+{
+    const CHostCells cells = m_chart.Cells();
+    const std::optional<CellRange> block = cells.Parse(text);
+    if (!block)
+        return false;
+    const CellRange line = m_workData.m_bSeriesInRows ? block->Row(0) : block->Column(0);
+    if (cells.CountPlotted(line) == 0)
+        return false;
+
+    m_workData.SetSeriesRange(series, cells.RangeText(line));
+    m_workData.Values(series) = cells.ReadNumbers(line);
+    m_workData.SyncSeriesProperty(series);
+    return true;
+}
+
+void CDataSeriesDlg::ApplyNameRange(int series, const CString& text)
+{
+    m_workData.SetSeriesNameRef(series, text);
+    const CHostCells cells = m_chart.Cells();
+    const std::optional<CellRange> range = cells.Parse(text);
+    if (const std::optional<CString> name = range ? cells.ReadName(*range) : std::nullopt)
+    {
+        m_workData.SetSeriesName(series, *name);
+        ListSeries(series);
+    }
+}
+
+bool CDataSeriesDlg::ApplyCategoryRange(const CString& text)
+{
+    m_workData.m_strCategoryRange = text;
+    const CHostCells cells = m_chart.Cells();
+    const std::optional<CellRange> range = cells.Parse(text);
+    if (!range)
+        return false;
+
+    // The range supplies the texts, not the number of labels.
+    CStringArray& labels = m_workData.m_arrCategories;
+    if (!range->IsLine())
+        labels.RemoveAll();
+    for (int n = 0; n < labels.GetSize(); ++n)
+        labels[n] = n < range->CellCount() ? cells.Read(range->Cell(n)).text : CString();
+    return true;
+}

@@ -1,0 +1,216 @@
+#include "dialogs/source/CRangePickerDlg.h"
+
+#include "core/chart/CChart.h"
+#include "core/chart/HostMessages.h"
+#include "dialogs/SmallIcon.h"
+#include "resources/SheetIds.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | BS_ICON | BS_CENTER | BS_VCENTER;
+constexpr int kGapAboveHost = 2;
+
+CRect ButtonRect(const CRect& edit)
+{
+    return CRect(edit.right, edit.top, edit.right + edit.Height(), edit.bottom);
+}
+
+/// Lifts the collapsed sheet clear of the host's cells, but never off the screen, where it could not be restored.
+CRect AboveHost(CRect strip, HWND host)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(host, MONITOR_DEFAULTTONEAREST), &monitor);
+
+    CRect hostRect;
+    GetWindowRect(host, hostRect);
+    const LONG clearOfHost = hostRect.top - kGapAboveHost - strip.Height();
+    strip.MoveToXY(strip.left, std::min(strip.top, std::max(clearOfHost, monitor.rcWork.top)));
+    return strip;
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CRangePickerDlg, CChartPropPage)
+
+BEGIN_MESSAGE_MAP(CRangePickerDlg, CChartPropPage)
+    ON_WM_PAINT()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CRangePickerDlg::CRangePickerDlg(CChart& chart, UINT templateId, UINT captionId)
+    : CChartPropPage(chart, templateId, captionId), m_hWndHost(HandleOf(chart.m_pHost))
+{
+}
+
+void CRangePickerDlg::AddPickerButton(int editId)
+{
+    const auto buttonId = static_cast<UINT>(IDC_PICKER_FIRST + m_pickers.size());
+    Picker& picker = *m_pickers.emplace_back(std::make_unique<Picker>());
+    picker.editId = editId;
+    picker.button.Create(L"", kButtonStyle, ButtonRect(GetDlgItem(editId)->GetRectInParent()), this, buttonId);
+    picker.button.SetIcon(LoadSmallIcon(IDI_RANGE_PICKER), kSmallIconSize);
+    picker.button.EnableWindow(m_hWndHost != nullptr);
+}
+
+void CRangePickerDlg::EnablePickers(bool enable)
+{
+    for (const auto& picker : m_pickers)
+    {
+        EnableControl(picker->editId, enable);
+        picker->button.EnableWindow(enable && m_hWndHost);
+    }
+}
+
+void CRangePickerDlg::ShowRange(int editId, const CString& text)
+{
+    SetDlgItemText(editId, text);
+    RememberRange(editId, text);
+}
+
+void CRangePickerDlg::RememberRange(int editId, const CString& text)
+{
+    for (const auto& picker : m_pickers)
+    {
+        if (picker->editId == editId)
+            picker->rememberedText = text;
+    }
+}
+
+void CRangePickerDlg::CommitEdits()
+{
+    if (IsPicking())
+    {
+        EndPicking();
+        return;
+    }
+    for (const auto& picker : m_pickers)
+    {
+        const CString text = GetDlgItemText(picker->editId);
+        if (!text.IsEmpty() && text != picker->rememberedText)
+            ApplyPickedRange(*picker);
+    }
+}
+
+void CRangePickerDlg::ApplyPickedRange(const Picker& picker)
+{
+    if (OnRangeEdited(GetDlgItemText(picker.editId), picker.editId))
+        InvalidatePreview();
+}
+
+BOOL CRangePickerDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam >= IDC_PICKER_FIRST && wParam - IDC_PICKER_FIRST < m_pickers.size())
+    {
+        TogglePicker(static_cast<int>(wParam - IDC_PICKER_FIRST));
+        return TRUE;
+    }
+    if (HIWORD(wParam) != EN_KILLFOCUS)
+        return CChartPropPage::OnCommand(wParam, lParam);
+
+    // The user is not done with the text when the focus goes to the host's cells or to another application. And a sheet
+    // that is closing must not read cells: the host may be taking its workbook apart.
+    if (!IsPicking() && ::GetFocus() && IsWindowVisible())
+        CommitEdits();
+    return TRUE;
+}
+
+void CRangePickerDlg::OnPaint()
+{
+    if (IsPicking())
+        Default();
+    else
+        CChartPropPage::OnPaint();
+}
+
+// A page cannot close without its sheet.
+void CRangePickerDlg::OnClose()
+{
+    if (IsPicking())
+        EndPicking();
+}
+
+// However the sheet goes, the host must stop writing into the edit before the edit does.
+void CRangePickerDlg::OnDestroy()
+{
+    Default();
+    if (std::exchange(m_pActivePicker, nullptr))
+        NotifyRangePickEnd(m_hWndHost);
+}
+
+void CRangePickerDlg::TogglePicker(int index)
+{
+    if (IsPicking())
+        EndPicking();
+    else if (m_hWndHost)
+        BeginPicking(*m_pickers.at(index));
+}
+
+void CRangePickerDlg::BeginPicking(Picker& picker)
+{
+    const HWND page = m_hWnd;
+    m_pActivePicker = &picker;
+    NotifyRangePickBegin(::GetDlgItem(page, picker.editId), m_hWndHost);
+    if (::IsWindow(page))
+        Collapse(picker);
+}
+
+void CRangePickerDlg::EndPicking()
+{
+    const HWND page = m_hWnd;
+    Picker& picker = *std::exchange(m_pActivePicker, nullptr);
+    NotifyRangePickEnd(m_hWndHost);
+    if (!::IsWindow(page))
+        return;
+    Restore(picker);
+    ApplyPickedRange(picker);
+}
+
+void CRangePickerDlg::Collapse(Picker& picker)
+{
+    CWnd& sheet = *GetParent();
+    const CRect client = sheet.GetClientRect();
+    m_rcSavedSheet = sheet.GetWindowRect();
+    m_rcSavedPage = GetRectInParent();
+    m_rcSavedEdit = GetDlgItem(picker.editId)->GetRectInParent();
+
+    const int height = m_rcSavedEdit.Height();
+    ShowOtherControls(picker, false);
+    MoveWindow(CRect(0, 0, client.Width(), m_rcSavedPage.Height()));
+    PlacePicker(picker, CRect(0, 0, client.Width() - height, height));
+    SendDlgItemMessage(picker.editId, EM_SETSEL, 0, -1);
+    SendDlgItemMessage(picker.editId, EM_SCROLLCARET);
+
+    CRect strip = m_rcSavedSheet;
+    strip.bottom += height - client.Height();
+    sheet.MoveWindow(AboveHost(strip, m_hWndHost));
+}
+
+void CRangePickerDlg::Restore(Picker& picker)
+{
+    GetParent()->MoveWindow(m_rcSavedSheet);
+    MoveWindow(m_rcSavedPage);
+    PlacePicker(picker, m_rcSavedEdit);
+    ShowOtherControls(picker, true);
+    Invalidate();
+}
+
+void CRangePickerDlg::PlacePicker(Picker& picker, const CRect& editRect)
+{
+    CWnd& edit = *GetDlgItem(picker.editId);
+    edit.MoveWindow(editRect);
+    picker.button.MoveWindow(ButtonRect(editRect));
+    edit.SetFocus();
+}
+
+void CRangePickerDlg::ShowOtherControls(const Picker& picker, bool show)
+{
+    for (HWND control = ::GetWindow(m_hWnd, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT))
+    {
+        if (control != picker.button.m_hWnd && ::GetDlgCtrlID(control) != picker.editId)
+            ::ShowWindow(control, show ? SW_SHOWNA : SW_HIDE);
+    }
+}
