@@ -2,6 +2,8 @@
 
 #include "elements/frame/CChartFrame.h"
 
+class CChart4Series;
+
 /// The plot frame of a pie chart. It has no axes and shows only the first series; its plot area and its layout area
 /// are both the pie square, the largest square in the middle of the data's pie rectangle.
 class CChart4Frame : public CChartFrame
@@ -20,8 +22,12 @@ public:
 private:
     std::unique_ptr<CChartSeries> CreateSeries(int nSeries) override;
     CRect CalcPieRect(const CRect& rect) const;
-    void RescaleSlices();
+    /// Null while the data has no series.
+    CChart4Series* Pie() const;
+    /// Takes the slices along when the user has dragged the square.
+    void FollowSquare();
 
     CRect m_rcSquare;
+    CRect m_rcSlices;  ///< The square that the slices were last fitted to.
     CRect m_rcPieSeen; ///< The pie rectangle from which the square was taken.
 };

@@ -2,6 +2,7 @@
 
 #include "core/model/SeriesProperty.h"
 #include "elements/frame/CChartFrameElement.h"
+#include "elements/paint/Stroke.h"
 #include "elements/series/CChartPoint.h"
 #include "elements/series/SeriesLayout.h"
 #include "elements/series/Stacking.h"
@@ -32,10 +33,13 @@ public:
     tagSERIESPROPERTY& Record() const;
     /// Null when the series or the point has left the chart.
     tagPOINTPROPERTY* FindPointRecord(int index) const;
+    /// The pattern that a point follows in one respect: its own, or its series' when its own is automatic.
+    const tagPATTERNPROPERTY& PatternInForce(int index, int tagPATTERNPROPERTY::*mode) const;
     /// The colour of a point whose pattern leaves the choice to the chart.
     virtual COLORREF AutomaticPointColor(int index) const;
 
     int GetPointCount() const { return static_cast<int>(m_points.size()); }
+    bool HasPoint(int index) const { return index >= 0 && index < GetPointCount(); }
     CChartPoint GetPoint(int index);
     const std::vector<CPoint>& Points() const { return m_points; }
     /// False for a point whose cell the host wants left out.
@@ -82,30 +86,35 @@ public:
                                                          COLORREF automatic) const;
 
 protected:
+    /// The pixels between a data label and what it labels.
+    static constexpr int kLabelGap = 10;
+
     CChartSeries(CChartFrame& frame, int index);
 
     /// Fills m_points from m_values.
     virtual void CalcPoints();
     virtual void DrawSeries(CChartDC& dc) = 0;
+    /// Whether a position lies on the series itself rather than on one of its labels.
+    virtual bool HitTestBody(CPoint point) const { return PointAtPos(point) != kNone; }
     void DrawHandles(CChartDC& dc) override;
     /// Marks a point as part of the selected series.
     virtual void DrawSeriesHandles(CChartDC& dc, int index) const;
     /// Marks a point that is selected alone.
     virtual void DrawPointHandles(CChartDC& dc, int index) const;
+    /// The pen round a bar or a slice, where automatic means a thin black line whatever the pattern says.
+    static std::optional<Stroke> ShapeOutline(const tagPATTERNPROPERTY& pattern);
     /// "Series 2 Point 3", in the interface language.
     CString PointName(int index) const;
     CString PointTipText(int index) const;
 
-    /// The drag that a press on the hot point begins.
-    virtual std::unique_ptr<CSeriesDrag> PrepareDrag(CPoint press);
+    /// The drag that a press on a point begins. The hot point is still that of the previous press.
+    virtual std::unique_ptr<CSeriesDrag> PrepareDrag(int index, CPoint press);
     /// What each point takes of a pattern that the user gave to the whole series.
     virtual tagPATTERNPROPERTY PatternForPoints(tagPATTERNPROPERTY pattern) const;
     virtual bool DeleteSeries();
 
     std::vector<StackedValue> m_values;
     std::vector<CPoint> m_points;
-    /// The pattern that a point follows in one respect: its own, or its series' when its own is automatic.
-    const tagPATTERNPROPERTY& PatternInForce(int index, int tagPATTERNPROPERTY::*mode) const;
 
 private:
     using DataTitles = std::vector<std::unique_ptr<CChartDataTitle>>;
@@ -113,6 +122,7 @@ private:
     void ReadValues();
     SeriesLayout CurrentLayout() const;
 
+    bool NeedsNewDataTitles() const;
     void CreateDataTitles();
     void UpdateDataTitles();
     void DropDataTitles();

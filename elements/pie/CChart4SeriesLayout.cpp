@@ -1,0 +1,130 @@
+// How a pie keeps its stored slices in step with its values and its square.
+#include "elements/pie/CChart4Series.h"
+
+#include "core/chart/CChart.h"
+#include "core/model/Numeric.h"
+#include "elements/frame/CChartFrame.h"
+#include "elements/pie/PieGeometry.h"
+
+namespace
+{
+
+/// In a smaller square the arc ends are too coarse to be scaled up.
+constexpr int kCoarseSide = 40;
+
+} // namespace
+
+CChart4Series::CChart4Series(CChartFrame& frame) : CChartSeries(frame, 0), m_strRange(RangeText())
+{
+    if (GetPieItems().IsEmpty())
+        ResetPie();
+    m_nExplodeDistance = ExplodeDistance(GetPieItems(), PieCentre());
+}
+
+PieItems& CChart4Series::GetPieItems() const
+{
+    return Data().m_arrPieItems;
+}
+
+CRect CChart4Series::PieSquare() const
+{
+    return Frame().GetPlotRect(PlotRect::Plot);
+}
+
+CString CChart4Series::RangeText() const
+{
+    return Data().m_arrRanges.IsEmpty() ? CString() : Data().m_arrRanges[0];
+}
+
+void CChart4Series::CalcPoints()
+{
+    FitSlices(SharesOf(Data().Values(0)));
+    m_strRange = RangeText();
+    m_rcDrawnSquare = PieSquare();
+
+    const PieItems& slices = GetPieItems();
+    if (IsBlank(slices))
+        return;
+
+    const double radius = GetRadius(slices);
+    const CPoint centre = PieCentre();
+    m_points.reserve(slices.GetSize());
+    for (const tagPieItem& slice : slices)
+        m_points.push_back(SliceLabelPoint(slice, centre, radius));
+}
+
+void CChart4Series::FitSlices(Shares shares)
+{
+    PieItems& slices = GetPieItems();
+    const CRect square = PieSquare();
+    const bool fresh = Chart().IsFreshDraw();
+    const bool resized = !m_rcDrawnSquare.IsRectNull() && m_rcDrawnSquare.Width() != square.Width();
+    if (fresh || resized || Chart().m_bDataReplaced || Chart().m_nHit == CHART_HIT_CHARTAREA)
+        m_nExplodeDistance = ExplodeDistance(slices, PieCentre());
+
+    // While the chart was of another type its slices did not follow its size.
+    const bool misplaced = fresh && !FillsSquare(slices, square);
+    const bool coarse = resized && m_rcDrawnSquare.Width() < kCoarseSide;
+    const bool newCells = RangeText() != m_strRange || (fresh && !m_strRange.IsEmpty());
+    const bool allZero = std::ranges::all_of(shares, [](double share) { return share == 0; });
+    if (misplaced || coarse || allZero)
+        ResetPie();
+
+    if (allZero)
+        return;
+    if (newCells)
+        RebuildSlices(shares);
+    else if (!HasUsableSlices(static_cast<int>(shares.size())))
+        ResetPie();
+    else if (!ShowsShares(slices, shares))
+        Reshare(slices, shares, PieCentre());
+}
+
+bool CChart4Series::HasUsableSlices(int count) const
+{
+    const PieItems& slices = GetPieItems();
+    const CRect& chart = Data().m_rcChart;
+    const double radius = GetRadius(slices);
+    return slices.GetSize() == count && !IsBlank(slices) && radius > 0 && radius <= chart.Width() + chart.Height();
+}
+
+void CChart4Series::RebuildSlices(Shares shares)
+{
+    const CRect square = PieSquare();
+    if (m_nExplodeDistance >= square.Width() / 2)
+        m_nExplodeDistance = 0; // nothing would be left of the slices
+    GetPieItems() = ExplodedPie(shares, square, m_nExplodeDistance);
+}
+
+void CChart4Series::ResetPie()
+{
+    GetPieItems() = ClosedPie(SharesOf(Data().Values(0)), PieSquare());
+    m_nExplodeDistance = 0;
+}
+
+void CChart4Series::RescaleSlices(const CRect& oldSquare)
+{
+    Data().MovePie(oldSquare, PieSquare());
+
+    PieItems& slices = GetPieItems();
+    const CPoint centre = PieCentre();
+    const double radius = GetRadius(slices);
+    for (tagPieItem& slice : slices)
+    {
+        const CSize direction = SliceLabelPoint(slice, centre, radius) - centre;
+        const CSize back =
+            KeepInPlot(GetSliceRect(slice, radius), Data().m_rcChart, direction, slice.ptCenter - centre);
+        slice = Moved(slice, -back);
+    }
+    m_nExplodeDistance = ExplodeDistance(slices, centre);
+}
+
+void CChart4Series::Explode(int draggedSlice, int change)
+{
+    PieItems& slices = GetPieItems();
+    const CPoint centre = PieCentre();
+    const int wanted = Truncate(Length(slices[draggedSlice].ptCenter - centre)) + change;
+    const int shrink = std::min(wanted - m_nExplodeDistance, Truncate(GetRadius(slices) / 2));
+    ExplodePie(slices, centre, m_nExplodeDistance + shrink, shrink);
+    m_nExplodeDistance = ExplodeDistance(slices, centre);
+}

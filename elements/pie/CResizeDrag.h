@@ -1,0 +1,22 @@
+#pragma once
+
+#include "elements/pie/CSliceDrag.h"
+
+#include <optional>
+
+/// Turns the arc end of a slice, and gives the slice the value that makes up its new share.
+class CResizeDrag : public CSliceDrag
+{
+public:
+    CResizeDrag(CChart4Series& pie, int index) : CSliceDrag(pie, index) {}
+
+private:
+    void MoveGhost(CPoint from, CPoint to) override;
+    CString TipText() const override;
+    void ApplyDrag() override;
+
+    /// The value that takes a share of the pie while the other values stay, if there is one.
+    std::optional<double> ValueForShare(double share) const;
+
+    std::optional<double> m_turn; ///< Counter-clockwise; nothing while the mouse is on the slice's centre.
+};

@@ -1,0 +1,71 @@
+#include "elements/series/CChart1Series.h"
+
+#include "core/chart/CChart.h"
+#include "dialogs/format/CSeriesFormatDlg.h"
+#include "elements/frame/CChartFrame.h"
+#include "elements/series/PatternDialog.h"
+#include "elements/series/Polyline.h"
+
+namespace
+{
+
+/// How far above or below the line a click still hits it.
+constexpr int kLineReach = 5;
+
+} // namespace
+
+void CChart1Series::DrawSeries(CChartDC& dc)
+{
+    if (!Frame().m_bMarkersOnly && Record().pattern.nLineMode != MODE_NONE && !m_points.empty())
+        DrawLine(dc);
+    if (!Frame().m_bNoMarkers)
+        DrawMarkers(dc);
+}
+
+void CChart1Series::DrawLine(CChartDC& dc) const
+{
+    const CPoint origin = Frame().GetChartOrigin();
+    dc.MoveTo(m_points.front() + origin);
+    for (int index = 1; index < GetPointCount(); ++index)
+    {
+        if (!IsPlotted(index))
+            continue;
+        dc.UsePen(LineStroke(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode), AutomaticPointColor(index)));
+        dc.LineTo(m_points[index] + origin);
+    }
+}
+
+void CChart1Series::DrawMarkers(CChartDC& dc)
+{
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        if (IsPlotted(index))
+            GetPoint(index).Draw(dc);
+    }
+}
+
+bool CChart1Series::HitTestBody(CPoint point) const
+{
+    return PointAtPos(point) != kNone || HitTestLine(point) != kNone;
+}
+
+int CChart1Series::HitTestLine(CPoint point) const
+{
+    const std::optional<Crossing> crossing = InterpolateY(m_points, point.x);
+    const bool hit = crossing && Layout().plot.PtInRect(point) && std::abs(point.y - crossing->y) <= kLineReach;
+    return hit ? crossing->left + 1 : kNone;
+}
+
+CString CChart1Series::GetTipText(CPoint point)
+{
+    if (PointAtPos(point) != kNone)
+        return CChartSeries::GetTipText(point);
+    const int segment = HitTestLine(point);
+    return segment == kNone ? CString() : PointName(segment);
+}
+
+std::optional<tagPATTERNPROPERTY> CChart1Series::AskPattern(const tagPATTERNPROPERTY& current, UINT captionId,
+                                                            COLORREF automatic) const
+{
+    return RunPatternDialog<CSeriesFormatDlg>(Chart().m_pWnd, current, captionId, automatic);
+}

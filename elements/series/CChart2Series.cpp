@@ -1,0 +1,62 @@
+#include "elements/series/CChart2Series.h"
+
+#include "core/model/CChartData.h"
+#include "elements/frame/CChartFrame.h"
+
+void CChart2Series::CalcPoints()
+{
+    CChartSeries::CalcPoints();
+
+    const SeriesLayout& layout = Layout();
+    const Orientation& orientation = layout.orientation;
+    const int seriesCount = Data().SeriesCount();
+    m_bars.resize(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        const Span along =
+            Frame().m_bStacked ? layout.StackedBar(index) : layout.ClusteredBar(index, GetIndex(), seriesCount);
+        const Span height{orientation.Height(layout.PointAt(index, m_values[index].base)),
+                          orientation.Height(m_points[index])};
+        m_bars[index] = orientation.Box(along, height);
+        m_points[index] = orientation.At(orientation.Along(m_bars[index].CenterPoint()), height.to);
+    }
+}
+
+void CChart2Series::DrawSeries(CChartDC& dc)
+{
+    const CPoint origin = Frame().GetChartOrigin();
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        const CRect bar = m_bars[index] + origin;
+        const tagPATTERNPROPERTY& border = PatternInForce(index, &tagPATTERNPROPERTY::nLineMode);
+        dc.Fill(bar, FillColor(PatternInForce(index, &tagPATTERNPROPERTY::nFillMode), AutomaticPointColor(index)));
+        dc.Outline(bar, ShapeOutline(border));
+    }
+}
+
+void CChart2Series::DrawSeriesHandles(CChartDC& dc, int index) const
+{
+    dc.InvertHandle(m_bars[index].CenterPoint() + Frame().GetChartOrigin());
+}
+
+int CChart2Series::PointAtPos(CPoint point) const
+{
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        if (m_bars[index].PtInRect(point))
+            return index;
+    }
+    return kNone;
+}
+
+CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
+{
+    if (!HasPoint(index))
+        return box;
+
+    const Orientation& orientation = Layout().orientation;
+    const int height = orientation.Height(m_points[index]);
+    if (orientation.IsHorizontal())
+        return box + CPoint(height > 0 ? kLabelGap : -kLabelGap - box.Width(), 0);
+    return box + CPoint(0, height >= 0 ? -kLabelGap : kLabelGap);
+}

@@ -1,0 +1,53 @@
+#include "elements/series/CChart3Series.h"
+
+#include "core/model/Palette.h"
+#include "elements/frame/CChartFrame.h"
+#include "elements/series/Polyline.h"
+
+void CChart3Series::CalcPoints()
+{
+    CChartSeries::CalcPoints();
+
+    m_lowerEdge.resize(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+        m_lowerEdge[index] = Layout().PointAt(index, m_values[index].base);
+}
+
+std::vector<CPoint> CChart3Series::BuildAreaPolygon() const
+{
+    std::vector<CPoint> polygon = m_lowerEdge;
+    polygon.insert(polygon.end(), m_points.rbegin(), m_points.rend());
+    const CPoint origin = Frame().GetChartOrigin();
+    for (CPoint& vertex : polygon)
+        vertex += origin;
+    return polygon;
+}
+
+void CChart3Series::DrawSeries(CChartDC& dc)
+{
+    if (m_points.empty())
+        return;
+
+    const tagPATTERNPROPERTY& pattern = Record().pattern;
+    const std::vector<CPoint> polygon = BuildAreaPolygon();
+    dc.UseBrush(FillColor(pattern, AutomaticColor(GetIndex())));
+    dc.UsePen(BorderStroke(pattern, pattern.crBorder));
+    dc.Polygon(polygon.data(), static_cast<int>(polygon.size()));
+}
+
+void CChart3Series::DrawSeriesHandles(CChartDC& dc, int index) const
+{
+    CChartSeries::DrawSeriesHandles(dc, index);
+    dc.InvertHandle(m_lowerEdge[index] + Frame().GetChartOrigin());
+}
+
+int CChart3Series::PointAtPos(CPoint point) const
+{
+    const std::optional<Crossing> upper = InterpolateY(m_points, point.x);
+    const std::optional<Crossing> lower = InterpolateY(m_lowerEdge, point.x);
+    if (!upper || !lower || !Layout().plot.PtInRect(point))
+        return kNone;
+
+    const auto [top, bottom] = std::minmax(upper->y, lower->y);
+    return top < point.y && point.y < bottom ? upper->left : kNone;
+}

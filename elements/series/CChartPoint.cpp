@@ -1,0 +1,35 @@
+#include "elements/series/CChartPoint.h"
+
+#include "core/model/CChartData.h"
+#include "elements/frame/CChartFrame.h"
+#include "elements/paint/CPointMarker.h"
+#include "elements/series/CChartSeries.h"
+#include "resources/ResourceIds.h"
+
+void CChartPoint::Draw(CChartDC& dc) const
+{
+    const tagPATTERNPROPERTY& pattern = m_pSeries->PatternInForce(m_nIndex, &tagPATTERNPROPERTY::nMarkerMode);
+    const auto fill = ModeColor(pattern.nMarkerMode, pattern.crFill, m_pSeries->AutomaticPointColor(m_nIndex));
+    if (!fill)
+        return;
+
+    const COLORREF outline = pattern.nMarkerMode == MODE_CUSTOM ? pattern.crBorder : kBlack;
+    const CPoint at = *this + m_pSeries->Frame().GetChartOrigin();
+    CPointMarker(&dc, *fill, outline, pattern.nMarkerType).Draw(at.x, at.y);
+}
+
+void CChartPoint::Format() const
+{
+    tagPOINTPROPERTY* record = m_pSeries->FindPointRecord(m_nIndex);
+    if (!record)
+        return;
+
+    const auto chosen =
+        m_pSeries->AskPattern(record->pattern, IDS_FORMAT_POINT, m_pSeries->AutomaticPointColor(m_nIndex));
+    record = m_pSeries->FindPointRecord(m_nIndex); // a paint behind the dialog may have read the cells again
+    if (!chosen || !record || *chosen == record->pattern)
+        return;
+
+    record->pattern = *chosen;
+    m_pSeries->Data().m_bModified = true;
+}

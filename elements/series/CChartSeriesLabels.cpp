@@ -1,0 +1,101 @@
+// The data labels of a series.
+#include "elements/series/CChartSeries.h"
+
+#include "core/chart/CChart.h"
+#include "elements/titles/CChartDataTitle.h"
+
+void CChartSeries::DrawTitles()
+{
+    if (Record().nLabelKind == LABEL_NONE || m_points.empty())
+    {
+        DropDataTitles();
+        return;
+    }
+
+    if (NeedsNewDataTitles())
+        CreateDataTitles();
+    UpdateDataTitles();
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        if (IsPlotted(index))
+            m_labels[index]->Draw();
+    }
+}
+
+bool CChartSeries::NeedsNewDataTitles() const
+{
+    return m_labels.size() != m_points.size() || Chart().m_bDataReplaced || Data().m_bLoaded;
+}
+
+void CChartSeries::CreateDataTitles()
+{
+    DropDataTitles();
+    m_labels.reserve(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        m_labels.push_back(std::make_unique<CChartDataTitle>(*this, index));
+        tagPOINTPROPERTY& record = Record().points[index];
+        record.label.bShow = record.nLabelKind != LABEL_NONE;
+    }
+}
+
+void CChartSeries::UpdateDataTitles()
+{
+    for (int index = 0; index < GetPointCount(); ++index)
+        m_labels[index]->Update(m_points[index], GetValue(index), GetSum(false));
+}
+
+void CChartSeries::DropDataTitles()
+{
+    if (m_labels.empty())
+        return;
+
+    for (const auto& label : m_labels)
+        label->EndEdit();
+    m_nHitLabel = kNone;
+    Chart().Retire(std::make_shared<DataTitles>(std::exchange(m_labels, {})));
+}
+
+CRect CChartSeries::PlaceDataLabel(int /*index*/, const CRect& box) const
+{
+    return box + CPoint(kLabelGap, 0);
+}
+
+bool CChartSeries::NeedsLeaderLine(int index, const CRect& box, CPoint /*nearestHandle*/) const
+{
+    return HasPoint(index) && !box.PtInRect(m_points[index]);
+}
+
+bool CChartSeries::HitTestTitles(CPoint point, bool testOnly)
+{
+    const int label = HitTestDataTitles(point);
+    if (!testOnly)
+    {
+        m_nHitLabel = label;
+        if (label != kNone)
+            Chart().m_nHit = CHART_HIT_PLOTTEXT;
+    }
+    return label != kNone;
+}
+
+int CChartSeries::HitTestDataTitles(CPoint point) const
+{
+    for (const auto& label : m_labels)
+    {
+        if (IsPlotted(label->PointIndex()) && label->Contains(point))
+            return label->PointIndex();
+    }
+    return kNone;
+}
+
+CChartDataTitle* CChartSeries::HitLabel() const
+{
+    return m_nHitLabel == kNone ? nullptr : m_labels[m_nHitLabel].get();
+}
+
+void CChartSeries::DeselectTitles()
+{
+    m_nHitLabel = kNone;
+    for (const auto& label : m_labels)
+        label->Deselect();
+}

@@ -1,0 +1,108 @@
+#include "elements/series/CValueDrag.h"
+
+#include "classlib/gdi/CSelectGuard.h"
+#include "core/model/CChartData.h"
+#include "core/model/Numeric.h"
+#include "elements/paint/Stroke.h"
+#include "elements/series/CChartSeries.h"
+
+namespace
+{
+
+/// The length of the ghost of a point that has no neighbour to be joined to.
+constexpr int kStubLength = 40;
+
+} // namespace
+
+CValueDrag::CValueDrag(CChartSeries& series, int index, CPoint press)
+    : CSeriesDrag(series, index), m_bWholeSeries(!series.IsInPointMode()), m_layout(series.Layout()),
+      m_ptPoint(series.Points()[index])
+{
+    if (m_bWholeSeries)
+        OutlineSeries();
+    else if (series.IsPlotted(index))
+        OutlinePoint(press);
+}
+
+void CValueDrag::OutlinePoint(CPoint press)
+{
+    const std::vector<CPoint>& points = m_series.Points();
+    if (points.size() == 1)
+        m_ghost.push_back({press - CSize(kStubLength, 0), true});
+    if (m_series.HasPoint(m_nIndex - 1))
+        m_ghost.push_back({points[m_nIndex - 1], false});
+    m_ghost.push_back({press, true});
+    if (m_series.HasPoint(m_nIndex + 1))
+        m_ghost.push_back({points[m_nIndex + 1], false});
+}
+
+void CValueDrag::OutlineSeries()
+{
+    for (int index = 0; index < m_series.GetPointCount(); ++index)
+    {
+        if (index == 0 || m_series.IsPlotted(index))
+            m_ghost.push_back({m_series.Points()[index], true});
+    }
+}
+
+CPoint CValueDrag::Constrain(CPoint press, CPoint mouse) const
+{
+    const Orientation& orientation = m_layout.orientation;
+    return orientation.At(orientation.Along(press), orientation.Height(mouse));
+}
+
+void CValueDrag::MoveGhost(CPoint from, CPoint to)
+{
+    m_moved += to - from;
+}
+
+void CValueDrag::DrawGhost(CDC& dc, CPoint origin) const
+{
+    std::vector<CPoint> corners;
+    for (const Vertex& vertex : m_ghost)
+        corners.push_back(vertex.position + origin + (vertex.dragged ? m_moved : CSize()));
+
+    // Black leaves the screen as it is in XOR mode: what shows are the gaps, in the white background colour.
+    const CPen pen(PS_DOT, 1, kBlack);
+    const CSelectGuard selected(dc, pen);
+    dc.Polyline(corners.data(), static_cast<int>(corners.size()));
+}
+
+double CValueDrag::CurrentValue() const
+{
+    return FiniteOrZero(m_series.Data().Values(m_series.GetIndex())[m_nIndex]);
+}
+
+std::optional<double> CValueDrag::DraggedValue() const
+{
+    if (m_ghost.empty())
+        return std::nullopt;
+    const double top = m_layout.ValueFromPoint(m_ptPoint + m_moved);
+    return ValueForTop(m_series.Data(), m_series.GetIndex(), m_nIndex, m_series.GetStackRule(), top);
+}
+
+CString CValueDrag::TipText() const
+{
+    const double value = DraggedValue().value_or(CurrentValue());
+    return FormatText(L" %5.2f ", m_bWholeSeries ? value - CurrentValue() : value);
+}
+
+void CValueDrag::ApplyDrag()
+{
+    const std::optional<double> value = DraggedValue();
+    if (!value)
+        return;
+
+    if (m_bWholeSeries)
+        WriteBackSeries(*value - CurrentValue());
+    else
+        WriteBackPoint(*value);
+}
+
+void CValueDrag::WriteBackSeries(double shift) const
+{
+    std::vector<PointValue> points;
+    for (const double value : m_series.Data().Values(m_series.GetIndex()))
+        points.push_back({static_cast<int>(points.size()), value + shift});
+    WriteBack(points);
+}
