@@ -89,12 +89,6 @@ void CChart::SetDataHandle(CChartData* pData)
     AdoptData(std::unique_ptr<CChartData>(pData));
 }
 
-void CChart::BorrowData(CChartData* pData)
-{
-    BindData(pData);
-    m_pTracker.reset();
-}
-
 void CChart::BindData(CChartData* pData)
 {
     if (pData == m_pData)

@@ -62,8 +62,6 @@ public:
     void AdoptData(std::unique_ptr<CChartData> data);
     /// Takes over the host's data handle, which may be null. The previous one is left to the host.
     void SetDataHandle(CChartData* pData);
-    /// Shows data that belongs to somebody else, as a preview does; null lets go of it.
-    void BorrowData(CChartData* pData);
     /// Copies source into the chart's own data. The chart keeps its size and place.
     void ReplaceData(const CChartData* source);
     /// Raises the invalid-argument exception when the chart has no data.
@@ -169,7 +167,7 @@ public:
     CRect m_rectLimit; ///< Where the user may drag the chart.
     CRect m_rectTrack; ///< Where the chart stood when its drag began.
 
-    CChartData* m_pData = nullptr; ///< Changed only through AdoptData, SetDataHandle and BorrowData.
+    CChartData* m_pData = nullptr; ///< Changed only through AdoptData and SetDataHandle.
     std::unique_ptr<CLimitRectTracker> m_pTracker;
     std::unique_ptr<CChartFrame> m_pFrame;
     std::unique_ptr<CChartLegend> m_pLegend;
