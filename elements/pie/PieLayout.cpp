@@ -19,17 +19,17 @@ constexpr int kReachTolerance = 3;
 constexpr double kOverflowScale = 0x1p-32;
 
 /// The part of the circle that a slice takes, in angles from 12 o'clock.
-struct Arc
+struct Sweep
 {
     double start = 0;
     double end = 0;
 };
 
 /// Hands out the arcs of a pie's slices in turn.
-class ArcWalk
+class SweepWalk
 {
 public:
-    Arc Next(double share)
+    Sweep Next(double share)
     {
         const double start = m_fraction * kFullTurn;
         m_fraction += std::max(share, kMinimumShare);
@@ -49,7 +49,7 @@ double MagnitudeSum(const CArray<double, double>& values, double scale)
 }
 
 /// Gives a slice its arc, so far out from the pie's centre along its bisector.
-void BuildSlice(tagPieItem& slice, CPoint pieCentre, double distance, Arc arc, int radius)
+void BuildSlice(tagPieItem& slice, CPoint pieCentre, double distance, Sweep arc, int radius)
 {
     const double start = arc.start + kTwelveOClock;
     const double end = arc.end + kTwelveOClock;
@@ -114,7 +114,7 @@ PieItems ClosedPie(Shares shares, const CRect& square)
     const CPoint centre = square.CenterPoint();
     const int radius = square.Width() / 2;
     PieItems slices;
-    ArcWalk walk;
+    SweepWalk walk;
     CPoint start(centre.x, square.top);
     double endFraction = 0;
     for (const double share : shares)
@@ -130,10 +130,10 @@ PieItems ClosedPie(Shares shares, const CRect& square)
 PieItems ExplodedPie(Shares shares, const CRect& square, int distance)
 {
     PieItems slices;
-    ArcWalk walk;
+    SweepWalk walk;
     for (const double share : shares)
     {
-        const Arc arc = walk.Next(share);
+        const Sweep arc = walk.Next(share);
         const double wholePixelDistance = Length(FromPolar(arc.end + kTwelveOClock, distance));
         tagPieItem slice{.dShare = share};
         BuildSlice(slice, square.CenterPoint(), wholePixelDistance, arc, square.Width() / 2 - distance);
@@ -145,7 +145,7 @@ PieItems ExplodedPie(Shares shares, const CRect& square, int distance)
 void Reshare(PieItems& slices, Shares shares, CPoint pieCentre)
 {
     const int radius = Truncate(GetRadius(slices));
-    ArcWalk walk;
+    SweepWalk walk;
     for (int index = 0; index < slices.GetSize(); ++index)
     {
         tagPieItem& slice = slices[index];
