@@ -26,10 +26,10 @@ BEGIN_MESSAGE_MAP(CColorButton, CButton)
     ON_WM_CREATE()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
-    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+    ON_CONTROL_REFLECT(BN_CLICKED, &CColorButton::OnClicked)
     ON_WM_KEYDOWN()
     ON_WM_GETDLGCODE()
-    ON_MESSAGE(WM_COLOR_SELECTED, OnColorSelected)
+    ON_MESSAGE(WM_COLOR_SELECTED, &CColorButton::OnColorSelected)
 END_MESSAGE_MAP()
 
 void CColorButton::PreSubclassWindow()
@@ -50,9 +50,7 @@ void CColorButton::UpdateSize()
     const CSize edge = EdgeSize();
     const int arrow = std::max<int>({GetSystemMetrics(SM_CXHTHUMB), GetSystemMetrics(SM_CYVTHUMB),
                                      kMinArrowInEdges * edge.cx, kMinArrowInEdges * edge.cy});
-    CRect window;
-    GetWindowRect(window);
-    const int width = std::max<int>(window.Width(), 2 * (arrow + edge.cx));
+    const int width = std::max<int>(GetWindowRect().Width(), 2 * (arrow + edge.cx));
     const int height = arrow + 2 * edge.cy;
 
     m_rectArrow = CRect(CPoint(width - edge.cx - arrow, edge.cy), CSize(arrow, arrow));
@@ -67,8 +65,7 @@ BOOL CColorButton::OnEraseBkgnd(CDC*)
 void CColorButton::OnPaint()
 {
     CPaintDC dc(this);
-    CRect client;
-    GetClientRect(client);
+    const CRect client = GetClientRect();
     CMemoryDC buffer(dc, client.Size());
     buffer.FillSolidRect(client, CSysColorCache::Instance().m_crWindowFrame);
     DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
@@ -104,10 +101,8 @@ void CColorButton::DrawSwatch(CDC& dc, const CRect& field, bool focused) const
 
 void CColorButton::OnClicked()
 {
-    CRect anchor;
-    GetWindowRect(anchor);
     m_pPopup = std::make_unique<CPopupColorPaletteWnd>();
-    if (!m_pPopup->Create(WS_POPUP | WS_VISIBLE, anchor, this, m_color, kPopupSize))
+    if (!m_pPopup->Create(WS_POPUP | WS_VISIBLE, GetWindowRect(), this, m_color, kPopupSize))
         m_pPopup.reset();
     Invalidate(FALSE);
 }
@@ -132,14 +127,14 @@ LRESULT CColorButton::OnColorSelected(WPARAM color, LPARAM palette)
         m_pPopup.reset();
 
     SetColor(static_cast<COLORREF>(color));
-    ::SendMessageW(::GetParent(m_hWnd), WM_COLOR_SELECTED, color, GetDlgCtrlID());
+    GetParent()->SendMessage(WM_COLOR_SELECTED, color, GetDlgCtrlID());
     Invalidate(FALSE);
     return 1;
 }
 
 void DDX_ColorButton(CDataExchange* exchange, int id, COLORREF& color)
 {
-    auto& button = dynamic_cast<CColorButton&>(*CWnd::FromHandle(exchange->PrepareCtrl(id)));
+    auto& button = dynamic_cast<CColorButton&>(*CWnd::Lookup(exchange->PrepareCtrl(id)));
     if (exchange->m_bSaveAndValidate)
         color = button.GetColor();
     else

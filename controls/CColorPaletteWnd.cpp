@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CColorPaletteWnd, CWnd)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_GETDLGCODE()
     ON_WM_SYSCOLORCHANGE()
-    ON_MESSAGE(WM_COLOR_SELECTED, OnColorSelected)
+    ON_MESSAGE(WM_COLOR_SELECTED, &CColorPaletteWnd::OnColorSelected)
 END_MESSAGE_MAP()
 
 CColorPaletteWnd::~CColorPaletteWnd()
@@ -27,14 +27,12 @@ CColorPaletteWnd::~CColorPaletteWnd()
 
 bool CColorPaletteWnd::Create(DWORD style, const CRect& rect, CWnd* owner, UINT id, COLORREF initial, bool popup)
 {
-    const CString windowClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW));
+    const LPCWSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW));
     if (!CreateEx(0, windowClass, L"CColorPaletteWnd", style, rect, owner, id))
         return false;
 
     m_hOwner = owner->GetSafeHwnd();
-    CRect client;
-    GetClientRect(client);
-    m_control.emplace().Init(this, initial, client, popup);
+    m_control.emplace().Init(this, initial, GetClientRect(), popup);
     Invalidate();
     UpdateWindow();
     return true;
@@ -44,11 +42,6 @@ void CColorPaletteWnd::SelectCurrent()
 {
     if (m_control)
         m_control->Select(m_control->GetCurrentColor());
-}
-
-bool CColorPaletteWnd::HasCapture() const
-{
-    return ::GetCapture() == m_hWnd;
 }
 
 BOOL CColorPaletteWnd::OnEraseBkgnd(CDC*)
@@ -62,9 +55,7 @@ void CColorPaletteWnd::OnPaint()
     if (!m_control)
         return;
 
-    CRect client;
-    GetClientRect(client);
-    CMemoryDC buffer(dc, client.Size());
+    CMemoryDC buffer(dc, GetClientRect().Size());
     m_control->Draw(buffer);
     buffer.CopyTo(dc, CPoint());
 }

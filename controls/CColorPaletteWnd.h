@@ -31,8 +31,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool HasCapture() const;
-
     std::optional<CColorPaletteControl> m_control; ///< Absent while the window is being created or destroyed.
     HWND m_hOwner = nullptr;
 };

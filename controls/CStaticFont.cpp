@@ -23,19 +23,14 @@ CStaticFont::CStaticFont()
 CStaticFont& CStaticFont::SetLogFont(const LOGFONTW& font)
 {
     m_font.CreateFontIndirect(&font);
-    return Repaint();
+    RedrawWindow();
+    return *this;
 }
 
 CStaticFont& CStaticFont::SetTextColor(COLORREF color)
 {
     m_crText = color;
-    return Repaint();
-}
-
-CStaticFont& CStaticFont::Repaint()
-{
-    if (m_hWnd) // a null handle would stand for the whole desktop
-        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawWindow();
     return *this;
 }
 
@@ -53,9 +48,7 @@ HBRUSH CStaticFont::CtlColor(CDC* dc, UINT kind)
 
 void CStaticFont::OnLButtonDown(UINT, CPoint)
 {
-    CString text;
-    GetWindowText(text);
-    if (IsWebAddress(text))
+    if (const CString text = GetWindowText(); IsWebAddress(text))
         ShellExecuteW(nullptr, L"open", text, nullptr, nullptr, SW_SHOWNORMAL);
     Default();
 }

@@ -24,8 +24,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStaticFont& Repaint();
-
     COLORREF m_crText = GetSysColor(COLOR_WINDOWTEXT);
     CBrush m_background{GetSysColor(COLOR_BTNFACE)};
     CFont m_font;

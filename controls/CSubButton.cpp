@@ -9,12 +9,12 @@ END_MESSAGE_MAP()
 
 void CSubButton::OnLButtonDown(UINT, CPoint)
 {
-    ::SendMessageW(::GetParent(m_hWnd), WM_SHOWSAMPLE, TRUE, 0);
+    GetParent()->SendMessage(WM_SHOWSAMPLE, TRUE, 0);
     Default();
 }
 
 void CSubButton::OnLButtonUp(UINT, CPoint)
 {
-    ::SendMessageW(::GetParent(m_hWnd), WM_SHOWSAMPLE, FALSE, 0);
+    GetParent()->SendMessage(WM_SHOWSAMPLE, FALSE, 0);
     Default();
 }

@@ -38,7 +38,7 @@ int ExponentOf(int factor)
 IMPLEMENT_DYNAMIC(CDlgUnit, CDialog)
 
 BEGIN_MESSAGE_MAP(CDlgUnit, CDialog)
-    ON_COMMAND(IDOK, OnOKButton)
+    ON_COMMAND(IDOK, &CDlgUnit::OnOKButton)
 END_MESSAGE_MAP()
 
 CDlgUnit::CDlgUnit(CWnd* parent, int exponent)
@@ -62,15 +62,13 @@ void CDlgUnit::LoadLabels()
 
 void CDlgUnit::OnOKButton()
 {
-    CString text;
-    GetDlgItemText(IDC_UNIT, text);
-    if (text != FactorText(m_nExponent))
+    if (const CString text = GetDlgItemText(IDC_UNIT); text != FactorText(m_nExponent))
     {
         const int factor = ParseFactor(text);
         if (factor < 1) // no power of ten lies at or below it
         {
             MessageBeep(MB_ICONWARNING);
-            SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, IDC_UNIT)), TRUE);
+            GotoDlgCtrl(GetDlgItem(IDC_UNIT));
             return;
         }
         m_nUnit = factor;

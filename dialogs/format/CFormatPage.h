@@ -10,19 +10,13 @@ class CFormatPage : public CDialog
 
 public:
     /// Makes the page's window, hidden, in the parent that it was constructed with.
-    bool CreatePage();
+    bool CreatePage() { return Create(m_nTemplate); }
 
     virtual CString TabCaption() const = 0;
 
-    BOOL PreTranslateMessage(MSG* message) override;
-
 protected:
-    CFormatPage(UINT templateId, CWnd* parent);
+    CFormatPage(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 
     /// The interface string as a tab shows it, or `builtIn` when the language module has none.
     static CString LoadTabCaption(UINT id, const wchar_t* builtIn);
-
-private:
-    UINT m_nTemplate;
-    CWnd* m_pHost;
 };

@@ -18,7 +18,7 @@ double ParseLimit(const CString& text)
 void CLimitField::Show()
 {
     m_page.CheckDlgButton(m_nCheckBox, m_bFixed);
-    EnableWindow(GetDlgItem(m_page.GetSafeHwnd(), m_nEdit), m_bFixed);
+    m_page.GetDlgItem(m_nEdit)->EnableWindow(m_bFixed);
     if (!m_bFixed)
         return;
 
@@ -29,15 +29,14 @@ void CLimitField::Show()
 
 void CLimitField::Read()
 {
-    const HWND edit = GetDlgItem(m_page.GetSafeHwnd(), m_nEdit);
+    CWnd& edit = *m_page.GetDlgItem(m_nEdit);
     m_bFixed = m_page.IsDlgButtonChecked(m_nCheckBox);
-    EnableWindow(edit, m_bFixed);
+    edit.EnableWindow(m_bFixed);
     if (!m_bFixed)
         return;
 
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-    CString text;
-    m_page.GetDlgItemText(m_nEdit, text);
+    edit.SendMessage(EM_SETSEL, 0, -1);
+    edit.SendMessage(EM_SCROLLCARET);
+    const CString text = edit.GetWindowText();
     m_dValue = text == m_strShown ? m_dShown : ParseLimit(text);
 }

@@ -1,13 +1,13 @@
 #include "dialogs/format/CNewFontDlg.h"
 
 #include "classlib/gdi/CClientDC.h"
-#include "classlib/window/CDataExchange.h"
 #include "core/model/Language.h"
+#include "core/model/Numeric.h"
 #include "dialogs/ControlLabels.h"
 #include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
-#include <cwchar>
+#include <cstdlib>
 
 namespace
 {
@@ -21,16 +21,10 @@ constexpr ControlLabel kLabels[] = {
 constexpr const wchar_t* kStyles[] = {L"Regular", L"Bold", L"Italic", L"Bold Italic"};
 constexpr int kSizes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 60, 72};
 constexpr int kPointsPerInch = 72;
-constexpr int kLongestSizeText = 3; ///< Keeps a typed size within what a chart can lay out and store.
 
 const wchar_t* StyleText(const LOGFONTW& font)
 {
     return kStyles[(font.lfWeight >= FW_BOLD ? 1 : 0) + (font.lfItalic ? 2 : 0)];
-}
-
-CString FaceName(const LOGFONTW& font)
-{
-    return CString(font.lfFaceName, static_cast<int>(wcsnlen(font.lfFaceName, LF_FACESIZE)));
 }
 
 CString SampleText(const tagFONTPROPERTY& font)
@@ -41,13 +35,6 @@ CString SampleText(const tagFONTPROPERTY& font)
     // A language module may hold the company's name here, which makes a poor sample.
     const CString text = LoadText(IDS_FONT_SAMPLE);
     return text == L"万特瑞图表公司" ? CString(L"字体") : text;
-}
-
-CString TextOf(const CComboBox& box)
-{
-    CString text;
-    box.GetWindowText(text);
-    return text;
 }
 
 /// The box shows the text even when it is not listed, so that a face that is not installed here is not lost.
@@ -61,15 +48,15 @@ void ShowChoice(CComboBox& box, const CString& text)
 IMPLEMENT_DYNAMIC(CNewFontDlg, CFormatPage)
 
 BEGIN_MESSAGE_MAP(CNewFontDlg, CFormatPage)
-    ON_CBN_SELCHANGE(IDC_FONT_FACE, OnFaceChosen)
-    ON_CBN_SELCHANGE(IDC_FONT_STYLE, OnStyleChosen)
-    ON_CBN_SELCHANGE(IDC_FONT_SIZE, OnSizeChosen)
-    ON_CBN_KILLFOCUS(IDC_FONT_FACE, RebuildFont)
-    ON_CBN_KILLFOCUS(IDC_FONT_STYLE, RebuildFont)
-    ON_CBN_KILLFOCUS(IDC_FONT_SIZE, RebuildFont)
-    ON_BN_CLICKED(IDC_FONT_STRIKEOUT, RebuildFont)
-    ON_BN_CLICKED(IDC_FONT_UNDERLINE, RebuildFont)
-    ON_MESSAGE(WM_COLOR_SELECTED, OnColorSelected)
+    ON_CBN_SELCHANGE(IDC_FONT_FACE, &CNewFontDlg::OnFaceChosen)
+    ON_CBN_SELCHANGE(IDC_FONT_STYLE, &CNewFontDlg::OnStyleChosen)
+    ON_CBN_SELCHANGE(IDC_FONT_SIZE, &CNewFontDlg::OnSizeChosen)
+    ON_CBN_KILLFOCUS(IDC_FONT_FACE, &CNewFontDlg::RebuildFont)
+    ON_CBN_KILLFOCUS(IDC_FONT_STYLE, &CNewFontDlg::RebuildFont)
+    ON_CBN_KILLFOCUS(IDC_FONT_SIZE, &CNewFontDlg::RebuildFont)
+    ON_BN_CLICKED(IDC_FONT_STRIKEOUT, &CNewFontDlg::RebuildFont)
+    ON_BN_CLICKED(IDC_FONT_UNDERLINE, &CNewFontDlg::RebuildFont)
+    ON_MESSAGE(WM_COLOR_SELECTED, &CNewFontDlg::OnColorSelected)
 END_MESSAGE_MAP()
 
 CNewFontDlg::CNewFontDlg(CWnd* parent, const tagFONTPROPERTY& font)
@@ -100,7 +87,7 @@ BOOL CNewFontDlg::OnInitDialog()
     CFormatPage::OnInitDialog();
     LoadLabels();
     FillBoxes();
-    ShowChoice(m_faceBox, FaceName(m_font.lf));
+    ShowChoice(m_faceBox, m_font.lf.lfFaceName);
     ShowChoice(m_styleBox, StyleText(m_font.lf));
     ShowChoice(m_sizeBox, FormatText(L"%d", MulDiv(m_font.lf.lfHeight, kPointsPerInch, m_nPixelsPerInch)));
     m_sample.SetWindowText(SampleText(m_font));
@@ -123,7 +110,6 @@ void CNewFontDlg::FillBoxes()
         m_styleBox.AddString(style);
     for (const int size : kSizes)
         m_sizeBox.AddString(FormatText(L"%d", size));
-    m_sizeBox.LimitText(kLongestSizeText);
 }
 
 int CALLBACK CNewFontDlg::EnumFontProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faceBox)
@@ -146,13 +132,14 @@ void CNewFontDlg::RebuildFont()
 {
     UpdateData(TRUE);
     LOGFONTW& font = m_font.lf;
-    if (const CString face = TextOf(m_faceBox); face != FaceName(font))
+    if (const CString face = m_faceBox.GetWindowText(); face != font.lfFaceName)
         SetFaceName(font, face);
 
-    const CString style = TextOf(m_styleBox);
+    const CString style = m_styleBox.GetWindowText();
     font.lfWeight = style.Find(L"Bold") >= 0 ? FW_BOLD : FW_NORMAL;
     font.lfItalic = style.Find(L"Italic") >= 0;
-    font.lfHeight = MulDiv(std::wcstol(TextOf(m_sizeBox), nullptr, 10), m_nPixelsPerInch, kPointsPerInch);
+    const int points = LimitFontHeight(_wtoi(m_sizeBox.GetWindowText()));
+    font.lfHeight = LimitFontHeight(MulDiv(points, m_nPixelsPerInch, kPointsPerInch));
     font.lfStrikeOut = m_bStrikeOut;
     font.lfUnderline = m_bUnderline;
     UpdateSample();

@@ -1,7 +1,6 @@
 #include "dialogs/format/CPatternDlg.h"
 
 #include "dialogs/ControlLabels.h"
-#include "dialogs/ControlRect.h"
 #include "elements/paint/CChartDC.h"
 #include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
@@ -29,7 +28,8 @@ BOOL CPatternDlg::OnInitDialog()
 {
     CPatternPage::OnInitDialog();
     ShowMode(kFillRadios);
-    m_palette.Create(WS_CHILD | WS_VISIBLE, ControlRect(*this, IDC_FILL_PALETTE), this, 0, m_pattern.crFill, false);
+    m_palette.Create(WS_CHILD | WS_VISIBLE, GetDlgItem(IDC_FILL_PALETTE)->GetRectInParent(), this, 0, m_pattern.crFill,
+                     false);
     return FALSE;
 }
 

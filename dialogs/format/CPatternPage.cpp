@@ -1,9 +1,7 @@
 #include "dialogs/format/CPatternPage.h"
 
 #include "classlib/gdi/CPaintDC.h"
-#include "classlib/window/CDataExchange.h"
 #include "dialogs/ControlLabels.h"
-#include "dialogs/ControlRect.h"
 #include "elements/paint/CChartDC.h"
 #include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
@@ -33,7 +31,7 @@ const CPatternPage::ModeRadios CPatternPage::kLineRadios{IDC_LINE_AUTOMATIC, IDC
 IMPLEMENT_DYNAMIC(CPatternPage, CFormatPage)
 
 BEGIN_MESSAGE_MAP(CPatternPage, CFormatPage)
-    ON_MESSAGE(WM_COLOR_SELECTED, OnColorSelected)
+    ON_MESSAGE(WM_COLOR_SELECTED, &CPatternPage::OnColorSelected)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
@@ -65,7 +63,7 @@ BOOL CPatternPage::OnInitDialog()
     CFormatPage::OnInitDialog();
     LoadLabels();
     ShowMode(kLineRadios);
-    m_rectPreview = ControlRect(*this, IDC_PATTERN_PREVIEW);
+    m_rectPreview = GetDlgItem(IDC_PATTERN_PREVIEW)->GetRectInParent();
 
     m_styleList.Fill(m_pattern.*m_line.colorWord, CChartCmbEx::Mode::LineStyles);
     m_styleList.SelectValue(m_pattern.nLineStyle);

@@ -17,8 +17,8 @@ constexpr ControlLabel kLabels[] = {
 IMPLEMENT_DYNAMIC(CTabAxisPattern, CPatternPage)
 
 BEGIN_MESSAGE_MAP(CTabAxisPattern, CPatternPage)
-    ON_BN_CLICKED(IDC_FIXED_MINIMUM, OnFixedMinimum)
-    ON_BN_CLICKED(IDC_FIXED_MAXIMUM, OnFixedMaximum)
+    ON_BN_CLICKED(IDC_FIXED_MINIMUM, &CTabAxisPattern::OnFixedMinimum)
+    ON_BN_CLICKED(IDC_FIXED_MAXIMUM, &CTabAxisPattern::OnFixedMaximum)
     ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 

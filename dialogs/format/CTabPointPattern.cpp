@@ -1,6 +1,5 @@
 #include "dialogs/format/CTabPointPattern.h"
 
-#include "classlib/window/CDataExchange.h"
 #include "dialogs/ControlLabels.h"
 #include "elements/paint/CChartDC.h"
 #include "elements/paint/CPointMarker.h"

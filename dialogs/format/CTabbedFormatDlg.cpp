@@ -1,8 +1,6 @@
 #include "dialogs/format/CTabbedFormatDlg.h"
 
-#include "classlib/window/CDataExchange.h"
 #include "dialogs/ControlLabels.h"
-#include "dialogs/ControlRect.h"
 #include "dialogs/format/CFormatPage.h"
 #include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
@@ -15,8 +13,8 @@ constexpr ControlLabel kLabels[] = {{IDOK, IDS_OK}, {IDCANCEL, IDS_CANCEL}};
 IMPLEMENT_DYNAMIC(CTabbedFormatDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CTabbedFormatDlg, CDialog)
-    ON_NOTIFY(TCN_SELCHANGE, IDC_FORMAT_TAB, OnTabChanged)
-    ON_COMMAND(IDOK, OnOKButton)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_FORMAT_TAB, &CTabbedFormatDlg::OnTabChanged)
+    ON_COMMAND(IDOK, &CTabbedFormatDlg::OnOKButton)
 END_MESSAGE_MAP()
 
 CTabbedFormatDlg::CTabbedFormatDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
@@ -45,7 +43,7 @@ void CTabbedFormatDlg::AdoptPage(std::unique_ptr<CFormatPage> page)
     page->CreatePage();
 
     // In front of the tab control, which would paint over it.
-    const CRect frame = ControlRect(*this, IDC_PAGE_FRAME);
+    const CRect frame = GetDlgItem(IDC_PAGE_FRAME)->GetRectInParent();
     ::SetWindowPos(page->GetSafeHwnd(), HWND_TOP, frame.left, frame.top, frame.Width(), frame.Height(), SWP_NOACTIVATE);
     m_pages.Add(std::move(page));
 }
@@ -57,7 +55,7 @@ void CTabbedFormatDlg::ShowPage(int index)
     for (int i = 0; i < m_pages.GetSize(); ++i)
     {
         CFormatPage& page = *m_pages[i];
-        if (i != index && ::IsChild(page.GetSafeHwnd(), ::GetFocus()))
+        if (i != index && page.IsChild(GetFocus()))
             m_tabs.SetFocus();
         page.ShowWindow(i == index ? SW_SHOW : SW_HIDE);
     }
@@ -72,7 +70,7 @@ void CTabbedFormatDlg::OnTabChanged(NMHDR*, LRESULT* result)
 void CTabbedFormatDlg::OnOKButton()
 {
     // A typed text counts once its box loses the focus, which a click on OK brings about but Enter does not.
-    ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
+    GotoDlgCtrl(GetDlgItem(IDOK));
     OnOK();
 }
 
