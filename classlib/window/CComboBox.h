@@ -19,6 +19,7 @@ class CLASSLIB_API CComboBox : public CWnd
     int InsertString(int index, LPCWSTR text) { return Ask(CB_INSERTSTRING, index, text); }
     int DeleteString(int index) { return Ask(CB_DELETESTRING, index); }
     void ResetContent() { Ask(CB_RESETCONTENT); }
+    void LimitText(int length) { Ask(CB_LIMITTEXT, length); }
     int FindStringExact(int after, LPCWSTR text) const { return Ask(CB_FINDSTRINGEXACT, after, text); }
     /// Selects the first item that begins with the text.
     int SelectString(int after, LPCWSTR text) { return Ask(CB_SELECTSTRING, after, text); }
