@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr UINT kCornerHandles = 0x0F;
-
 /// The edges that a resize handle moves.
 struct Edges
 {
