@@ -6,6 +6,7 @@
 
 #include "core/model/CChartData.h"
 #include "core/model/Numeric.h"
+#include "core/model/Rectangles.h"
 #include "core/storage/FileVersion.h"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ inline CPoint SafePoint(CPoint point)
 inline CSize SafeSize(CSize size)
 {
     return CSize(LimitCoordinate(size.cx), LimitCoordinate(size.cy));
-}
-
-inline CRect SafeRect(const CRect& rect)
-{
-    return CRect(SafePoint(rect.TopLeft()), SafePoint(rect.BottomRight()));
 }
 
 inline tagPATTERNPROPERTY SafePattern(tagPATTERNPROPERTY pattern)
@@ -70,7 +66,7 @@ void TitleFields(auto& io, auto& box)
     io.Value(box.nReserved);
     io.Value(box.nBaseHeight, LimitFontHeight);
     io.Value(box.pattern, SafePattern);
-    io.Value(box.rect, SafeRect);
+    io.Value(box.rect, LimitRect);
     io.Font(box.lf);
     io.Value(box.crColor);
     io.BoxText(box);
@@ -145,16 +141,16 @@ int HeadFields(auto& io, auto& data)
     io.Value(data.m_ptOrg, SafePoint);
     io.Value(data.m_sizeRef, SafeSize);
     io.Value(data.m_nSeriesUnit);
-    io.Value(data.m_rcChart, SafeRect);
+    io.Value(data.m_rcChart, LimitRect);
     io.Value(data.m_crChart);
     io.Value(data.m_dwType);
     const int seriesCount = io.Count(data.SeriesCount());
-    io.Value(data.m_rcPlot, SafeRect);
-    io.Value(data.m_rcLayout, SafeRect);
-    io.Value(data.m_rcPie, SafeRect);
+    io.Value(data.m_rcPlot, LimitRect);
+    io.Value(data.m_rcLayout, LimitRect);
+    io.Value(data.m_rcPie, LimitRect);
     io.Value(data.m_bValueAxis);
     io.Value(data.m_bShowLegend);
-    io.Value(data.m_rcLegend, SafeRect);
+    io.Value(data.m_rcLegend, LimitRect);
     io.Value(data.m_crLegend);
     io.Value(data.m_bSeriesInRows);
     io.Value(data.m_patChartArea, SafePattern);
