@@ -278,9 +278,9 @@ BOOL CChart::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         return FALSE;
 
     const int hit = m_pTracker->HitTestCursor(pWnd);
-    const bool elementSetIt = hit == CRectTracker::hitMiddle &&
-                              ((IsLegendShown() && m_pLegend->OnSetCursor(pWnd, nHitTest, message)) ||
-                               m_pFrame->OnSetCursor(pWnd, nHitTest, message));
+    const bool elementSetIt =
+        hit == CRectTracker::hitMiddle && ((IsLegendShown() && m_pLegend->OnSetCursor(pWnd, nHitTest, message)) ||
+                                           m_pFrame->OnSetCursor(pWnd, nHitTest, message));
     if (!elementSetIt)
         SetTrackerCursor(hit);
     return TRUE;

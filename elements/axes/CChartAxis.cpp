@@ -232,7 +232,8 @@ void CChartAxis::FormatAxis()
     dialog.m_pattern = line;
     dialog.m_font = font;
     dialog.m_pData = &Data();
-    if (dialog.DoModal() != IDOK || (dialog.m_pattern == line && dialog.m_font == font && FixedLimits(Data()) == limits))
+    if (dialog.DoModal() != IDOK ||
+        (dialog.m_pattern == line && dialog.m_font == font && FixedLimits(Data()) == limits))
         return;
 
     tagAXISPROPERTY& axis = GetAxisProperty();

@@ -4,9 +4,7 @@
 #include "elements/frame/CChartFrame.h"
 #include "resources/ResourceIds.h"
 
-CChartYGrid::CChartYGrid(CChartAxis& axis) : CChartGrid(axis, IDS_VALUE_GRIDLINES)
-{
-}
+CChartYGrid::CChartYGrid(CChartAxis& axis) : CChartGrid(axis, IDS_VALUE_GRIDLINES) {}
 
 /// Handles on the zero line would read as those of the category axis.
 bool CChartYGrid::HasHandles(const Segment& line) const

@@ -8,7 +8,8 @@
 #include "elements/frame/CChartOutFrame.h"
 #include "elements/series/CChartSeries.h"
 
-template <class Element, class Owner> Element& CChartFrame::Add(Owner& owner)
+template <class Element, class Owner>
+Element& CChartFrame::Add(Owner& owner)
 {
     auto element = std::make_unique<Element>(owner);
     Element& added = *element;

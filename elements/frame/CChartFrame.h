@@ -117,7 +117,8 @@ private:
     /// The label, title and unit title of each axis.
     static constexpr int kAxisTextCount = 6;
 
-    template <class Element, class Owner> Element& Add(Owner& owner);
+    template <class Element, class Owner>
+    Element& Add(Owner& owner);
     int FirstSeriesPosition() const;
     /// A list to walk while handlers run, which may add and drop series.
     std::vector<CChartFrameElement*> Elements() const;

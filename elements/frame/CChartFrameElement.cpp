@@ -4,9 +4,7 @@
 #include "elements/PopupMenu.h"
 #include "elements/frame/CChartFrame.h"
 
-CChartFrameElement::CChartFrameElement(CChartFrame& frame, ElementKind kind) : m_frame(frame), m_kind(kind)
-{
-}
+CChartFrameElement::CChartFrameElement(CChartFrame& frame, ElementKind kind) : m_frame(frame), m_kind(kind) {}
 
 CChart& CChartFrameElement::Chart() const
 {

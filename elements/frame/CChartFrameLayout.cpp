@@ -19,19 +19,20 @@ struct ScaledHeight
     int& base;
 };
 
-template <class Record> ScaledHeight HeightOf(Record& record)
+template <class Record>
+ScaledHeight HeightOf(Record& record)
 {
     return {record.lf.lfHeight, record.nBaseHeight};
 }
 
 auto AxisTextHeights(CChartData& data)
 {
-    return std::array{HeightOf(data.m_axisX),           HeightOf(data.m_axisY),
-                      HeightOf(data.m_axisX.title),     HeightOf(data.m_axisY.title),
-                      HeightOf(data.m_axisX.unitTitle), HeightOf(data.m_axisY.unitTitle)};
+    return std::array{HeightOf(data.m_axisX),       HeightOf(data.m_axisY),           HeightOf(data.m_axisX.title),
+                      HeightOf(data.m_axisY.title), HeightOf(data.m_axisX.unitTitle), HeightOf(data.m_axisY.unitTitle)};
 }
 
-template <class Action> void ForEachLabelledPoint(CChartData& data, Action action)
+template <class Action>
+void ForEachLabelledPoint(CChartData& data, Action action)
 {
     for (tagSERIESPROPERTY& series : data.m_arrSeries)
     {

@@ -2,8 +2,8 @@
 
 #include "core/chart/CChart.h"
 #include "core/model/Rectangles.h"
-#include "elements/frame/CChartOutFrame.h"
 #include "elements/frame/CChartFrame.h"
+#include "elements/frame/CChartOutFrame.h"
 
 namespace
 {

@@ -9,11 +9,13 @@
 
 /// The pens, brushes or fonts of one draw, each made once. It is bounded, because every point of a chart may have a
 /// look of its own while a process has only so many GDI handles.
-template <class Key, class Tool> class CToolCache
+template <class Key, class Tool>
+class CToolCache
 {
 public:
     /// Selects the tool for key into dc, making it with `create(tool)` the first time.
-    template <class Create> void Select(CDC& dc, const Key& key, Create create)
+    template <class Create>
+    void Select(CDC& dc, const Key& key, Create create)
     {
         if (m_current < m_tools.size() && m_tools[m_current].first == key)
             return;

@@ -61,7 +61,8 @@ std::string Fixed(double magnitude, int decimals)
 {
     constexpr int kRoomBeforeDecimals = 20;
     std::string text = Zeros(kRoomBeforeDecimals + decimals);
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, decimals);
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, decimals);
     text.resize(end.ptr - text.data());
     return text;
 }

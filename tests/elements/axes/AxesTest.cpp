@@ -137,7 +137,8 @@ TEST(Axes, ALoadedScaleShowsOnceUnlessItCannotBeDrawn)
     {
         AxisScale stored;
         double firstStep;
-    } cases[] = {{{50, 3, 1.5}, 50}, {{0, 3, 1.5}, 15}, {{nan, 3, 1.5}, 15}, {{50, 3, nan}, 15}, {{50, 1 << 30, 1.5}, 15}};
+    } cases[] = {
+        {{50, 7, 1.5}, 50}, {{0, 7, 1.5}, 15}, {{nan, 7, 1.5}, 15}, {{50, 7, nan}, 15}, {{50, 1 << 30, 1.5}, 15}};
     for (const auto& c : cases)
     {
         DrawnChart drawn(CHART_TYPE_COLUMN, {{100}});
