@@ -82,6 +82,7 @@ public:
     void OnKeyDown(UINT key);
     bool OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnCommand(WPARAM wParam, LPARAM lParam);
+    void PreTranslateMessage(MSG* message);
     void OnKillFocus();
     /// Starts the wizard on the top chart.
     void ChartGuide();
@@ -104,11 +105,13 @@ public:
     int m_nSheet;
 
 private:
-    using MouseHandler = void (CChart::*)(UINT, CPoint);
+    using MouseHandler = void (CChart::*)(UINT, int, int);
 
     CChart& AddOnTop(std::unique_ptr<CChart> chart);
+    void AddCopyOf(const CChart& source);
     CChart* TopChart() const;
     CChart* TopMostChartAt(CPoint point) const;
+    int PositionOf(int index) const;
     void MoveInZOrder(int from, int to);
     void RoutePress(MouseHandler handler, UINT flags, CPoint point);
     void RouteToChartAt(MouseHandler handler, UINT flags, CPoint point);

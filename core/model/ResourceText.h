@@ -19,5 +19,5 @@ CString GetResourceTextPath();
 
 /// Inserts the texts of the entries `first` to `last` at the front of `texts`. The file is UTF-16 and holds entries of
 /// the form `Res[2060]=Cancel\0\0` in rising order; one that is missing gives an empty text. An empty `path` stands for
-/// GetResourceTextPath. FALSE, with `texts` unchanged, when there is no such file or it is empty.
+/// GetResourceTextPath. FALSE, with `texts` unchanged, when there is no such file, or an empty one, which is deleted.
 BOOL LoadResourceStrings(const CString& path, int first, int last, CStringArray* texts);

@@ -1,0 +1,244 @@
+// The list of charts, their stacking order, and saving and loading them.
+
+#include "core/chart/CSheetChart.h"
+
+#include "classlib/base/CFile.h"
+#include "core/chart/CChart.h"
+#include "core/storage/FileVersion.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+/// Runs a transfer that may raise a file error, which counts as failure.
+template <class Transfer>
+bool TryTransfer(Transfer transfer)
+{
+    try
+    {
+        return transfer();
+    }
+    catch (CFileException* error)
+    {
+        error->Delete();
+        return false;
+    }
+}
+
+bool WriteCount(CFile& file, std::int32_t count)
+{
+    return TryTransfer([&] {
+        file.Write(&count, sizeof count);
+        return true;
+    });
+}
+
+bool ReadCount(CFile& file, std::int32_t& count)
+{
+    return TryTransfer([&] { return file.Read(&count, sizeof count) == sizeof count; });
+}
+
+HWND HandleOf(const CWnd* window)
+{
+    return window ? window->m_hWnd : nullptr;
+}
+} // namespace
+
+CSheetChart::CSheetChart(int sheet) : m_nSheet(sheet)
+{
+    g_nFileLayoutFlag = 1;
+}
+
+CSheetChart::~CSheetChart()
+{
+    while (GetCount() > 0)
+        DestroyChart(GetCount() - 1);
+}
+
+int CSheetChart::GetCount() const
+{
+    return m_charts.GetSize();
+}
+
+CChart& CSheetChart::ChartAt(int index) const
+{
+    return *m_charts[index];
+}
+
+CChart* CSheetChart::FindChart(int index) const
+{
+    return m_charts.IsValidIndex(index) ? m_charts[index].get() : nullptr;
+}
+
+int CSheetChart::IndexOf(const CChart& chart) const
+{
+    const auto found = std::ranges::find(m_charts, &chart, &std::unique_ptr<CChart>::get);
+    return found == m_charts.end() ? -1 : static_cast<int>(found - m_charts.begin());
+}
+
+CChart& CSheetChart::AddOnTop(std::unique_ptr<CChart> chart)
+{
+    // Room first, so that exhausted memory cannot leave the two lists out of step.
+    m_zOrder.Reserve(GetCount() + 1);
+    const int index = m_charts.Add(std::move(chart));
+    m_zOrder.Add(index);
+    return ChartAt(index);
+}
+
+int CSheetChart::CreateChart(CWnd* window, CWnd* host)
+{
+    DeselectAll();
+    AddOnTop(std::make_unique<CChart>(this, window, host));
+    return GetCurChart();
+}
+
+void CSheetChart::DestroyChart(int index)
+{
+    if (!FindChart(index))
+        return;
+    // A dying chart closes its windows, which lets the host call back in: by then the lists must be whole again.
+    const std::unique_ptr<CChart> chart = std::move(m_charts[index]);
+    m_charts.RemoveAt(index);
+    m_zOrder.RemoveAt(PositionOf(index));
+    for (int& other : m_zOrder)
+    {
+        if (other > index)
+            --other;
+    }
+}
+
+CChartData* CSheetChart::CreateChartData(int index, const CRect& area)
+{
+    CChart* chart = FindChart(index);
+    if (!chart)
+        return nullptr;
+    chart->AdoptData(std::make_unique<CChartData>(HandleOf(chart->m_pWnd)));
+    chart->InitRect(area.left, area.top, area.right, area.bottom);
+    chart->Data().m_rcChart = CRect(CPoint(), kDefaultChartSize);
+    return chart->m_pData;
+}
+
+bool CSheetChart::CopyChart(const CSheetChart& source)
+{
+    if (&source == this || source.GetCount() == 0)
+        return false;
+    try
+    {
+        for (const auto& chart : source.m_charts)
+            AfxAllocate([&] { AddCopyOf(*chart); });
+        return true;
+    }
+    catch (CMemoryException* error)
+    {
+        error->Delete();
+        return false;
+    }
+}
+
+void CSheetChart::AddCopyOf(const CChart& source)
+{
+    auto copy = std::make_unique<CChart>(this, source.m_pWnd, source.m_pHost);
+    copy->m_nHit = CHART_HIT_NONE;
+    copy->m_pfnGetCellKind = source.m_pfnGetCellKind;
+    if (source.m_pData)
+    {
+        copy->AdoptData(std::make_unique<CChartData>(*source.m_pData));
+        copy->ApplyStoredRects();
+    }
+    AddOnTop(std::move(copy));
+}
+
+void CSheetChart::SubclassWnd(CWnd* window, CWnd* host)
+{
+    for (int index = 0; index < GetCount() && !HandleOf(ChartAt(index).m_pWnd); ++index)
+    {
+        CChart& chart = ChartAt(index);
+        chart.SetHost(window, host);
+        if (index != GetCount() - 1)
+            chart.m_nHit = CHART_HIT_NONE;
+        if (chart.m_pData)
+        {
+            chart.m_pData->m_hWndOwner = HandleOf(host);
+            chart.CreateLegend();
+        }
+    }
+}
+
+void CSheetChart::SetCellCallBacks(GetCellKindProc getCellKind)
+{
+    for (const auto& chart : m_charts)
+        chart->m_pfnGetCellKind = getCellKind;
+}
+
+int CSheetChart::GetCurChart() const
+{
+    return m_zOrder.IsEmpty() ? -1 : GetZOrderAt(m_zOrder.GetUpperBound());
+}
+
+int CSheetChart::GetZOrderAt(int position) const
+{
+    return m_zOrder[position];
+}
+
+CChart* CSheetChart::TopChart() const
+{
+    return FindChart(GetCurChart());
+}
+
+int CSheetChart::PositionOf(int index) const
+{
+    return static_cast<int>(std::ranges::find(m_zOrder, index) - m_zOrder.begin());
+}
+
+void CSheetChart::SetTopLevel(int position)
+{
+    MoveInZOrder(position, m_zOrder.GetUpperBound());
+}
+
+void CSheetChart::SetBottomLevel(int position)
+{
+    MoveInZOrder(position, 0);
+}
+
+void CSheetChart::MoveInZOrder(int from, int to)
+{
+    if (GetCount() == 0)
+        return;
+    const int index = GetZOrderAt(GetCount() == 1 ? 0 : from);
+    m_zOrder.RemoveAt(PositionOf(index));
+    m_zOrder.InsertAt(to, index);
+    ChartAt(index).InvalidateWindow();
+}
+
+bool CSheetChart::Save(CFile* file)
+{
+    if (GetCount() == 0)
+        return true;
+    const auto hasData = [](const auto& chart) { return chart->m_pData != nullptr; };
+    if (!std::ranges::all_of(m_charts, hasData) || !WriteCount(*file, GetCount()))
+        return false;
+    for (const int index : m_zOrder)
+    {
+        CChartData& data = ChartAt(index).Data();
+        if (!data.Save(*file))
+            return false;
+        data.m_bModified = false;
+    }
+    return true;
+}
+
+bool CSheetChart::Load(CFile* file, bool legacy)
+{
+    std::int32_t count = 0;
+    if (!ReadCount(*file, count))
+        return false;
+    for (int i = 0; i < count; ++i)
+    {
+        CChart& chart = AddOnTop(std::make_unique<CChart>(this, nullptr, nullptr));
+        chart.AdoptData(std::make_unique<CChartData>());
+        if (!(legacy ? chart.Data().LoadLegacy(*file) : chart.Data().Load(*file)))
+            return false;
+    }
+    return true;
+}
