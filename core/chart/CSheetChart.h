@@ -105,7 +105,7 @@ public:
     int m_nSheet;
 
 private:
-    using MouseHandler = void (CChart::*)(UINT, int, int);
+    using MouseHandler = void (CChart::*)(UINT, CPoint);
 
     CChart& AddOnTop(std::unique_ptr<CChart> chart);
     void AddCopyOf(const CChart& source);

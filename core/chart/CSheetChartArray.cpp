@@ -113,7 +113,7 @@ void CSheetChartArray::RenameSheet(const CString& oldName, const CString& newNam
         for (const auto& chart : sheet->Charts())
         {
             // An open sheet's working copy would bring the old name back.
-            for (CChartData* data : {chart->m_pData, chart->m_pWorkData})
+            for (CChartData* data : {chart->m_pData, chart->m_pWorkData.get()})
             {
                 if (data)
                     ReplaceSheetPrefix(*data, oldName + L'!', newName + L'!');

@@ -48,10 +48,10 @@ void CSheetChart::RoutePress(MouseHandler handler, UINT flags, CPoint point)
     {
         // The press lies outside the top chart, whose elements lose their selection by it. It comes without buttons, so
         // that a label sticking out of that chart starts no drag.
-        (top->*handler)(0, point.x, point.y);
+        (top->*handler)(0, point);
         top->m_nHit = CHART_HIT_NONE;
     }
-    (chart->*handler)(flags, point.x, point.y);
+    (chart->*handler)(flags, point);
     if (const int index = IndexOf(*chart); index >= 0)
         SetTopLevel(PositionOf(index));
 }
@@ -59,7 +59,7 @@ void CSheetChart::RoutePress(MouseHandler handler, UINT flags, CPoint point)
 void CSheetChart::RouteToChartAt(MouseHandler handler, UINT flags, CPoint point)
 {
     if (CChart* chart = TopMostChartAt(point))
-        (chart->*handler)(flags, point.x, point.y);
+        (chart->*handler)(flags, point);
 }
 
 void CSheetChart::OnLButtonDown(UINT flags, CPoint point)
@@ -90,7 +90,7 @@ void CSheetChart::OnLButtonDblClk(UINT flags, CPoint point)
 void CSheetChart::OnMouseMove(UINT flags, CPoint point)
 {
     for (int position = 0; position < GetCount(); ++position)
-        ChartAt(GetZOrderAt(position)).OnMouseMove(flags, point.x, point.y);
+        ChartAt(GetZOrderAt(position)).OnMouseMove(flags, point);
 }
 
 void CSheetChart::OnKeyDown(UINT key)
