@@ -105,6 +105,7 @@ BOOL GetChartSeriesNameArea(LPWSTR cells, int chart, int sheet, CSheetChartArray
 BOOL SetSeriesOri(BOOL seriesInColumns, int chart, int sheet, CSheetChartArray* doc)
 {
     return WithChart(doc, sheet, chart, [&](CChart& c) {
+        c.EndTitleEdit();
         const bool rebuilt = c.Data().GetDataFromCells(c, !seriesInColumns);
         c.RefreshChart();
         return rebuilt;
@@ -123,7 +124,10 @@ void ReGetData(int chart, int sheet, CSheetChartArray* doc)
 
 void DeleteAllSeries(int chart, int sheet, CSheetChartArray* doc)
 {
-    WithData(doc, sheet, chart, &CChartData::RemoveAllSeries);
+    WithChart(doc, sheet, chart, [](CChart& c) {
+        c.EndTitleEdit();
+        c.Data().RemoveAllSeries();
+    });
 }
 
 BYTE SetCustomYMinMax(double min, double max, int kind, int sheet, int chart, CSheetChartArray* doc)

@@ -140,6 +140,7 @@ CChartData& CChart::Data() const
 
 bool CChart::AddSeriesValues(CArray<double, double>* values, int nSeries, int /*nUnused*/)
 {
+    EndTitleEdit(); // The series of an edited label may get another index.
     return Data().AddSeriesValues(values, nSeries);
 }
 

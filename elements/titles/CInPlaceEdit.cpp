@@ -123,13 +123,23 @@ void CInPlaceEdit::GrowToText()
     const CSelectGuard font(dc, m_font);
     const int width = dc.GetTextExtent(text).cx + kTypingRoom;
     if (const CRect area = TextArea(); width > area.Width())
+    {
         MoveWindow(Widened(area, width, ChartWindow().GetClientRect().Width(), !m_bVertical));
+        ScrollBack();
+    }
 
     if (tagTITLEPROPERTY* record = m_title.FindRecord())
     {
         record->SetText(text);
         m_title.Chart().Data().m_bModified = true;
     }
+}
+
+void CInPlaceEdit::ScrollBack()
+{
+    const LRESULT selection = SendMessage(EM_GETSEL);
+    SetSel(0, 0);
+    SetSel(LOWORD(selection), HIWORD(selection));
 }
 
 HBRUSH CInPlaceEdit::CtlColor(CDC* pDC, UINT nCtlColor)

@@ -38,6 +38,8 @@ private:
     /// The client area, in the coordinates of the chart's window.
     CRect TextArea() const;
     void GrowToText();
+    /// Brings back the start of the text, which the control scrolled away while it was too narrow.
+    void ScrollBack();
     void CommitRect();
     void CommitText();
 

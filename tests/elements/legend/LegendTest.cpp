@@ -1,0 +1,224 @@
+#include "elements/legend/CChartPieLegend.h"
+
+#include "core/model/Palette.h"
+#include "tests/support/DrawnChart.h"
+#include "tests/support/FakeWorkbook.h"
+
+#include <gtest/gtest.h>
+#include <vantrel/vantrel.h>
+
+namespace
+{
+
+constexpr CPoint kOrigin{30, 20};
+constexpr COLORREF kTeal = RGB(0, 110, 110);
+constexpr COLORREF kPlum = RGB(110, 0, 110);
+
+/// Three series of three values, away from the canvas' corner.
+class LegendChart : public DrawnChart
+{
+public:
+    explicit LegendChart(DWORD type) : DrawnChart(type, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, kDefaultChartSize, kOrigin)
+    {
+    }
+
+    CChartLegend& Legend() const { return *chart.m_pLegend; }
+    CRect Entry(int index) const { return Legend().EntryRects().at(index); }
+    CPoint OnSymbol(int index) const { return Entry(index).TopLeft() + CSize(6, 6); }
+    CPoint OnText(int index) const { return Entry(index).BottomRight() - CSize(6, 6); }
+    COLORREF SymbolColor(int index) const { return canvas.Pixel(OnSymbol(index) + kOrigin); }
+    int CountInEntry(COLORREF color, int index) const { return canvas.Count(color, Entry(index) + kOrigin); }
+
+    LegendSelection Press(CPoint point)
+    {
+        chart.OnLButtonDown(MK_LBUTTON, point + kOrigin);
+        return Legend().GetSelection();
+    }
+
+    void SelectSymbol(int index)
+    {
+        Press(OnSymbol(index));
+        Press(OnSymbol(index));
+    }
+};
+
+TEST(Legend, StandsAtTheRightEdgeAsOneColumn)
+{
+    LegendChart c(CHART_TYPE_COLUMN);
+    c.Data().SetSeriesName(1, L"The longest name");
+    c.Data().m_patLegend.nFillMode = MODE_CUSTOM;
+    c.Data().m_patLegend.crFill = kTeal;
+    c.Data().m_patLegend.nLineMode = MODE_NONE;
+    c.Draw();
+
+    const CSize text = c.chart.MeasureText(c.Data().m_lfLegend, L"The longest name");
+    const int width = text.cx + text.cy * 5 / 4 + 13;
+    const int half = (3 * text.cy + 15) / 2;
+    const CRect box(446 - width, 150 - half, 446, 150 + half);
+    EXPECT_EQ(c.Data().m_rcLegend, box);
+    EXPECT_EQ(c.canvas.BoundsOf(kTeal), box + CRect(0, 0, 3, 0) + kOrigin);
+    for (int series = 0; series < 3; ++series)
+        EXPECT_EQ(c.SymbolColor(series), AutomaticColor(series));
+}
+
+TEST(Legend, KeepsABoxThatWasSizedByHandOrJustLoaded)
+{
+    const CRect box(20, 250, 420, 280);
+    for (const bool loaded : {false, true})
+    {
+        LegendChart c(CHART_TYPE_COLUMN);
+        c.Draw();
+        c.Data().m_rcLegend = box;
+        c.Data().m_bLoaded = loaded;
+        c.Data().m_bAutoLegend = loaded;
+        c.Draw();
+        EXPECT_EQ(c.Data().m_rcLegend, box);
+        EXPECT_EQ(c.Entry(0).top, c.Entry(2).top);
+
+        c.Draw();
+        EXPECT_EQ(c.Data().m_rcLegend == box, !loaded);
+    }
+}
+
+TEST(Legend, AnUnnamedSeriesIsAsWideAsThreeDigits)
+{
+    LegendChart c(CHART_TYPE_COLUMN);
+    c.Data().SetSeriesName(0, L"");
+    c.Data().SetSeriesName(1, L"123");
+    c.Draw();
+    EXPECT_EQ(c.Entry(0).Size(), c.Entry(1).Size());
+}
+
+TEST(Legend, ALineSampleShowsWhatThePlotShows)
+{
+    const struct
+    {
+        DWORD type;
+        bool line;
+        bool marker;
+    } cases[] = {{CHART_TYPE_LINE, true, true},
+                 {CHART_TYPE_LINE | CHART_TYPE_MARKERONLY, false, true},
+                 {CHART_TYPE_LINE | CHART_TYPE_NOMARKER, true, false}};
+    for (const auto& expected : cases)
+    {
+        SCOPED_TRACE(expected.type);
+        LegendChart c(expected.type);
+        c.Data().m_arrSeries[0].pattern.crLine = kTeal;
+        c.Data().m_arrSeries[0].pattern.crFill = kPlum;
+        c.Draw();
+        EXPECT_EQ(c.CountInEntry(kTeal, 0) > 0, expected.line);
+        EXPECT_EQ(c.CountInEntry(kPlum, 0) > 0, expected.marker);
+    }
+}
+
+TEST(Legend, EntriesBeyondTheChartAreNotDrawn)
+{
+    DrawnChart d(CHART_TYPE_PIE, {std::vector<double>(60, 1.0)});
+    d.Data().m_rcChart.bottom = d.Data().m_sizeRef.cy = 200;
+    d.Draw();
+
+    const CRect below(0, 200, 450, 300);
+    ASSERT_GT(d.chart.m_pLegend->EntryRects().back().top, below.top);
+    EXPECT_EQ(d.canvas.Count(DrawnChart::kPaper, below + CRect(0, -5, 0, 0)), 450 * 95);
+}
+
+TEST(Legend, APieListsItsPlottedSlices)
+{
+    FakeWorkbook book;
+    book.Fill(L"A1", {{1, L"gap", 3}});
+    FakeWorkbook::HandOver([](GetCellKindProc, auto... rest) { CHostCells::SetCallbacks({rest...}); });
+    CWnd host;
+    LegendChart c(CHART_TYPE_PIE);
+    c.chart.m_pHost = &host;
+    c.chart.m_pfnGetCellKind = FakeWorkbook::GetCellKind;
+    c.Data().SetSeriesRange(0, L"A1:C1");
+    c.Draw();
+
+    EXPECT_EQ(c.SymbolColor(0), AutomaticColor(0));
+    EXPECT_TRUE(c.Entry(1).IsRectEmpty());
+    EXPECT_EQ(c.SymbolColor(2), AutomaticColor(2));
+    EXPECT_EQ(c.Entry(2).Width(), c.chart.MeasureText(c.Data().m_lfLegend, L"3").cx + 27);
+}
+
+TEST(Legend, PressesGoFromTheBoxToItsEntries)
+{
+    LegendChart c(CHART_TYPE_COLUMN);
+    const std::vector<COLORREF> unselected = c.Draw().Draw().canvas.Pixels();
+    const CPoint beside = c.Data().m_rcLegend.TopLeft() + CSize(1, 1);
+
+    EXPECT_EQ(c.Press(c.OnText(1)), LEGEND_SEL_BOX);
+    EXPECT_EQ(c.Press(c.OnText(1)), LEGEND_SEL_TEXT);
+    const CPoint corner = c.Entry(1).BottomRight() + kOrigin;
+    EXPECT_EQ(c.Draw().canvas.Pixel(corner + CSize(1, -1)), kBlack);
+    EXPECT_EQ(c.Press(c.OnSymbol(2)), LEGEND_SEL_SYMBOL);
+    EXPECT_EQ(c.Draw().canvas.Pixel(corner + CSize(1, -1)), kWhite);
+    EXPECT_EQ(c.Press(beside), LEGEND_SEL_BOX);
+
+    // The other button takes an entry's handles away too.
+    c.Press(c.OnText(0));
+    c.chart.OnRButtonDown(MK_RBUTTON, CPoint(-10, -10));
+    EXPECT_EQ(c.Legend().GetSelection(), LEGEND_SEL_NONE);
+    EXPECT_TRUE(c.Draw().canvas.Pixels() == unselected);
+}
+
+TEST(Legend, AutomaticSymbolsFollowTheirSeriesAfterADeletion)
+{
+    LegendChart c(CHART_TYPE_COLUMN);
+    for (tagSERIESPROPERTY& series : c.Data().m_arrSeries)
+        series.pattern.nFillMode = MODE_AUTOMATIC;
+    c.Draw();
+    c.SelectSymbol(0);
+    c.chart.OnCommand(ID_LEGENDENTRY_DELETE, 0);
+    c.Draw();
+
+    ASSERT_EQ(c.Data().SeriesCount(), 2);
+    EXPECT_EQ(c.SymbolColor(0), AutomaticColor(0));
+    EXPECT_EQ(c.SymbolColor(1), AutomaticColor(1));
+    EXPECT_EQ(c.canvas.Count(AutomaticColor(2)), 0);
+}
+
+TEST(Legend, AnEntryWhoseSeriesHasGoneTakesNoCommand)
+{
+    LegendChart c(CHART_TYPE_COLUMN);
+    c.Draw();
+    c.SelectSymbol(2);
+    c.Data().RemoveSeries(2);
+
+    for (const UINT command : {ID_FORMAT_LEGENDENTRY, ID_FORMAT_LEGENDSYMBOL, ID_LEGENDENTRY_DELETE})
+        c.chart.OnCommand(command, 0);
+    EXPECT_EQ(c.Data().SeriesCount(), 2);
+}
+
+TEST(Legend, ExistsWithoutSeriesAndWithoutADraw)
+{
+    for (const DWORD type : {CHART_TYPE_COLUMN, CHART_TYPE_PIE})
+    {
+        DrawnChart d(type, {});
+        d.chart.CreateLegend();
+        CChartLegend& legend = *d.chart.m_pLegend;
+        legend.RemoveEntry(0);
+        legend.ApplyFont();
+        legend.AutoSize();
+        EXPECT_FALSE(legend.OnLButtonDown(MK_LBUTTON, d.Data().m_rcLegend.CenterPoint()));
+    }
+}
+
+TEST(Legend, ItsFontSpreadsToTheSeriesThatItCovers)
+{
+    for (const DWORD type : {CHART_TYPE_COLUMN, CHART_TYPE_PIE})
+    {
+        LegendChart c(type);
+        c.Draw();
+        c.Data().m_sizeRef = CSize(900, 300);
+        c.Data().m_lfLegend.lfHeight = 21;
+        c.Legend().ApplyFont();
+
+        EXPECT_EQ(c.Data().m_nLegendBaseHeight, 21);
+        EXPECT_EQ(c.Data().m_arrSeries[0].nBaseHeight, 42);
+        EXPECT_EQ(c.Data().m_arrSeries[0].points[2].font.lf.lfHeight, 21);
+        EXPECT_EQ(c.Data().m_arrSeries[0].points[2].nBaseHeight, 42);
+        EXPECT_EQ(c.Data().m_arrSeries[1].font.lf.lfHeight, type == CHART_TYPE_PIE ? 15 : 21);
+    }
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "elements/axes/CChartYAxis.h"
+#include "elements/series/CChartSeries.h"
+#include "elements/titles/CChartDataTitle.h"
+#include "elements/titles/CChartUnitTitle.h"
+#include "tests/support/DrawnChart.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr DWORD kBarChart = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+constexpr CPoint kOrigin{30, 20};
+constexpr COLORREF kTeal = RGB(0, 110, 110);
+constexpr int kMargin = 9;
+
+CSize ExtentOf(DrawnChart& d, const tagTITLEPROPERTY& title)
+{
+    return d.chart.MeasureText(title.lf, title.szText);
+}
+
+void FillWithTeal(tagTITLEPROPERTY& title)
+{
+    title.pattern.nFillMode = MODE_CUSTOM;
+    title.pattern.crFill = kTeal;
+    title.pattern.nLineMode = MODE_NONE;
+}
+
+TEST(Titles, TheChartTitleIsCentredBelowTheTopEdgeWheneverItGetsItsText)
+{
+    for (const bool drawnBefore : {false, true})
+    {
+        DrawnChart d(CHART_TYPE_LINE, {{1, 2}}, kDefaultChartSize, kOrigin);
+        tagTITLEPROPERTY& title = d.Data().m_title;
+        if (drawnBefore)
+            d.Draw();
+        title.SetText(L"Sales by quarter");
+        FillWithTeal(title);
+        const CSize text = ExtentOf(d, title);
+        d.Draw();
+
+        EXPECT_EQ(title.rect.TopLeft(), CPoint(225 - text.cx / 2, kMargin));
+        EXPECT_EQ(d.Data().m_rcLayout.top, 2 * kMargin + text.cy);
+        EXPECT_EQ(d.canvas.BoundsOf(kTeal), title.rect + kOrigin);
+    }
+}
+
+TEST(Titles, APlacedTitleKeepsItsCornerButNotItsSizeOrFace)
+{
+    DrawnChart d(CHART_TYPE_LINE, {{1, 2}}, kDefaultChartSize, kOrigin);
+    tagTITLEPROPERTY& title = d.Data().m_title;
+    title.SetText(L"Sales");
+    title.rect = CRect(40, 50, 300, 200);
+    SetFaceName(title.lf, L"Courier New");
+    d.Draw();
+
+    EXPECT_EQ(title.rect, CRect(CPoint(40, 50), ExtentOf(d, title)));
+    EXPECT_STREQ(title.lf.lfFaceName, L"宋体");
+    EXPECT_EQ(title.lf.lfCharSet, 134);
+}
+
+TEST(Titles, AxisTitlesRunAlongTheirAxes)
+{
+    for (const DWORD type : {DWORD{CHART_TYPE_COLUMN}, kBarChart})
+    {
+        SCOPED_TRACE(type);
+        DrawnChart d(type, {{1, 2}}, kDefaultChartSize, kOrigin);
+        CChartData& data = d.Data();
+        tagTITLEPROPERTY& left = type == kBarChart ? data.m_axisX.title : data.m_axisY.title;
+        tagTITLEPROPERTY& bottom = type == kBarChart ? data.m_axisY.title : data.m_axisX.title;
+        left.crColor = kTeal;
+        left.lf.lfQuality = NONANTIALIASED_QUALITY;
+        d.Draw().Draw();
+
+        const CPoint centre = data.m_rcPlot.CenterPoint();
+        const CSize up = ExtentOf(d, left);
+        const CSize across = ExtentOf(d, bottom);
+        EXPECT_EQ(left.rect, CRect(CPoint(kMargin, centre.y - up.cx / 2), CSize(up.cy, up.cx)));
+        EXPECT_EQ(bottom.rect, CRect(CPoint(centre.x - across.cx / 2, 300 - kMargin - across.cy), across));
+
+        const CRect ink = d.canvas.BoundsOf(kTeal);
+        EXPECT_GT(ink.Height(), up.cx / 2);
+        EXPECT_EQ(ink & (left.rect + kOrigin + CRect(1, 1, 1, 1)), ink);
+    }
+}
+
+TEST(Titles, AnOffsetCannotCarryATitleOutOfTheChart)
+{
+    DrawnChart d(CHART_TYPE_LINE, {{1, 2}});
+    d.Data().m_axisX.ptTitleOffset = CPoint(-1000, -1000);
+    EXPECT_EQ(d.Draw().Data().m_axisX.title.rect.TopLeft(), CPoint(4, 4));
+}
+
+TEST(Titles, TheUnitAgreesWithItsText)
+{
+    const struct
+    {
+        double value;
+        LPCWSTR stored;
+        LPCWSTR shown;
+        double divisor;
+    } cases[] = {{2e17, L"", L"Unit 1E+17", 1e17},
+                 {-3e20, L"Unit 100", L"Unit 1E+20", 1e20},
+                 {5e9, L"Tonnes", L"Tonnes", 1},
+                 {5e9, L"Unit 1000", L"Unit 1000", 1000}};
+    for (const auto& c : cases)
+    {
+        DrawnChart d(CHART_TYPE_COLUMN, {{c.value}});
+        tagTITLEPROPERTY& unit = d.Data().m_axisY.unitTitle;
+        d.Data().m_title.SetText(L"Makes room above the plot");
+        unit.SetText(c.stored);
+        d.Draw().Draw();
+
+        EXPECT_STREQ(unit.szText, c.shown);
+        EXPECT_EQ(CPoint(unit.rect.left, unit.rect.bottom), d.Data().m_rcPlot.TopLeft());
+        EXPECT_DOUBLE_EQ(CChartUnitTitle(*d.Frame().ValueAxis()).GetDivisor(), c.divisor);
+    }
+}
+
+class DataLabels : public testing::Test
+{
+protected:
+    DataLabels()
+    {
+        d.WithoutTexts().Data().SetDataSignKind(kLabelChoiceValue);
+        d.Data().m_axisY.bShowGrid = FALSE;
+        d.Draw().Draw();
+    }
+
+    tagPOINTPROPERTY& Point(int index) { return d.Data().m_arrSeries[0].points[index]; }
+    CChartSeries& Series() { return *d.Frame().GetSeries(0); }
+
+    DrawnChart d{CHART_TYPE_LINE | CHART_TYPE_MARKERONLY, {{10, 20.5, 40}}, kDefaultChartSize, kOrigin};
+};
+
+TEST_F(DataLabels, FollowTheirValuesUnlessTheyAreCustom)
+{
+    const CPoint anchor = Series().Points()[1];
+    EXPECT_STREQ(Point(1).label.szText, L"20.5");
+    EXPECT_EQ(Point(1).label.rect.TopLeft(), anchor + CSize(10, -ExtentOf(d, Point(1).label).cy / 2));
+
+    Point(0).nLabelKind = LABEL_CUSTOM;
+    d.Data().Values(0)[0] = d.Data().Values(0)[1] = 7;
+    d.Draw();
+    EXPECT_STREQ(Point(0).label.szText, L"10");
+    EXPECT_STREQ(Point(1).label.szText, L"7");
+}
+
+TEST_F(DataLabels, AMovedLabelIsTiedToItsPoint)
+{
+    const CPoint anchor = Series().Points()[1];
+    const CRect between(anchor + kOrigin + CSize(20, -2), CSize(20, 5));
+    Point(1).ptLabelOffset = CPoint(50, 0);
+    EXPECT_EQ(d.Draw().canvas.Count(kBlack, between), 0);
+    Point(1).bLabelMoved = TRUE;
+    EXPECT_EQ(d.Draw().canvas.Count(kBlack, between), 20);
+
+    const CChartDataTitle label(Series(), 1);
+    Point(1).label.rect = CRect(100, 100, 140, 120);
+    EXPECT_EQ(label.NearestHandlePoint({150, 109}), CPoint(140, 110));
+    EXPECT_EQ(label.NearestHandlePoint({110, 0}), CPoint(100, 100)) << "a corner wins a tie";
+}
+
+TEST_F(DataLabels, ATurnedLabelStaysAtItsPoint)
+{
+    Point(1).label.lf.lfEscapement = 900;
+    const CRect first = d.Draw().Data().m_arrSeries[0].points[1].label.rect;
+    d.Draw();
+    EXPECT_EQ(Point(1).label.rect, first);
+    EXPECT_EQ(first.left, Series().Points()[1].x + 10);
+}
+
+TEST_F(DataLabels, ALabelWhosePointHasGoneDoesNothing)
+{
+    CChartDataTitle label(Series(), 2);
+    const CPoint place = Point(2).label.rect.CenterPoint();
+    label.Select();
+    d.Data().RemoveAllSeries();
+    d.Data().m_bModified = false;
+
+    label.Update(place, 1, 1);
+    label.OnCommand(ID_FORMAT_TITLE, 0);
+    label.OnCommand(ID_CHART_CLEAR, 0);
+    EXPECT_FALSE(label.OnLButtonDown(MK_LBUTTON, place));
+    EXPECT_FALSE(d.Data().m_bModified);
+}
+
+TEST(Titles, LabelsAddedToABarChartAreHorizontal)
+{
+    DrawnChart d(kBarChart, {{1}});
+    d.Draw().Data().AddSeriesValues(std::make_unique<CValueArray>(CValueArray{2.0}), 1);
+    EXPECT_EQ(d.Data().m_arrSeries[1].points[0].label.lf.lfEscapement, 0);
+}
+
+} // namespace
