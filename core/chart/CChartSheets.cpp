@@ -107,7 +107,7 @@ bool CChart::BeginSheet()
     if (m_pWorkData)
     {
         if (CChartSheet* open = m_pWizard ? m_pWizard->CurrentSheet() : m_pSourceSheet.get())
-            open->SetActiveWindow();
+            open->BringWindowToTop();
         return false;
     }
     EndTitleEdit();

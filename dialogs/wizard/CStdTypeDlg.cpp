@@ -19,7 +19,7 @@ constexpr ControlLabel kLabels[] = {
 };
 
 constexpr int kCellsPerSide = 3;
-constexpr int kCategoryItemHeight = 24;
+constexpr int kCategoryItemHeight = 20;
 } // namespace
 
 IMPLEMENT_DYNAMIC(CStdTypeDlg, CChartPropPage)

@@ -37,9 +37,9 @@ void CWizBar::LayoutButtons(const CRect& strip)
         CWnd& button = *Lookup(handle);
         button.MoveWindow(button.GetRectInParent() + shift);
     }
-    // At the bottom of the z-order, so that Tab comes to the buttons after the page.
-    ::SetWindowPos(m_hWnd, HWND_BOTTOM, strip.left, strip.top, strip.Width(), strip.Height(),
-                   SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Behind the system's hidden Cancel button, so that Tab comes to the bar where it would have come to that.
+    SetWindowPos(GetParent()->GetDlgItem(IDCANCEL), strip.left, strip.top, strip.Width(), strip.Height(),
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 BOOL CWizBar::OnCommand(WPARAM wParam, LPARAM lParam)
