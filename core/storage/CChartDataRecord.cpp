@@ -40,7 +40,6 @@ void CompleteSeries(CChartData& data)
         record.nPointCount = record.points.GetSize();
         if (record.nPointCount < data.GetValueCount(series))
             data.SyncSeriesProperty(series);
-        record.points.FreeExtra();
     }
 }
 

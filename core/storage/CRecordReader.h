@@ -5,6 +5,7 @@
 #include "core/model/TitleProperty.h"
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <type_traits>
 
@@ -40,6 +41,19 @@ public:
 
     /// The number of entries of a list: here the one in the file, whatever the list holds.
     int Count(int inMemory);
+
+    /// Fills an empty list. The count cannot be trusted until the entries have arrived, so they wait where growing
+    /// moves none of them, and the list is then allocated once, at its exact size.
+    template <class List, class EntryFields>
+    void Entries(List& list, int count, EntryFields entryFields)
+    {
+        std::deque<typename List::value_type> arrived;
+        for (int index = 0; index < count; ++index)
+            entryFields(arrived.emplace_back());
+        list.Reserve(count);
+        for (auto& entry : arrived)
+            list.Add(std::move(entry));
+    }
 
     /// The entry of a list that the next fields belong to: here a new one, since lists start empty.
     template <class List>

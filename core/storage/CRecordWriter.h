@@ -31,6 +31,13 @@ public:
     void BoxText(const tagTITLEPROPERTY& box);
     int Count(int inMemory);
 
+    template <class List, class EntryFields>
+    void Entries(const List& list, int count, EntryFields entryFields)
+    {
+        for (int index = 0; index < count; ++index)
+            entryFields(list[index]);
+    }
+
     template <class List>
     const auto& Entry(const List& list, int index)
     {

@@ -42,9 +42,7 @@ inline int SafeDivisions(int divisions)
 /// A count, then that many entries.
 void List(auto& io, auto& list, auto entryFields)
 {
-    const int count = io.Count(list.GetSize());
-    for (int index = 0; index < count; ++index)
-        entryFields(io.Entry(list, index));
+    io.Entries(list, io.Count(list.GetSize()), entryFields);
 }
 
 void TextList(auto& io, auto& texts)
@@ -122,8 +120,7 @@ void SeriesFields(auto& io, auto& series)
     FontFields(io, series.font);
     io.Value(series.nLabelKind);
     io.Padding(2);
-    for (int index = 0; index < pointCount; ++index)
-        PointFields(io, io.Entry(series.points, index));
+    io.Entries(series.points, pointCount, [&](auto& point) { PointFields(io, point); });
 }
 
 void PieItemFields(auto& io, auto& slice)

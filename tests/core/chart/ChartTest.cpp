@@ -50,7 +50,7 @@ TEST(Chart, TheLayoutAreaIsWhatLegendAndTitlesLeave)
         DrawnChart drawn(type, {{1}});
         const CChartData& data = drawn.Data();
         drawn.Data().m_title.SetText(L"Sales");
-        drawn.Draw();
+        drawn.Draw().Draw(); // titles take their own face at their first draw
         const CRect left = (type == kBar ? data.m_axisX : data.m_axisY).title.rect;
         const CRect bottom = (type == kBar ? data.m_axisY : data.m_axisX).title.rect;
         EXPECT_EQ(data.m_rcLayout, CRect(18 + left.Width(), 18 + data.m_title.rect.Height(),

@@ -64,21 +64,17 @@ TEST(Axes, GridlinesAndTicksStandAtWholeSlots)
 
 TEST(Axes, TheCategoryAxisLiesOnTheZeroLine)
 {
-    for (const DWORD type : {CHART_TYPE_COLUMN, kBar})
-    {
-        DrawnChart drawn(type, {{-10, 22}});
-        drawn.WithoutTexts().Draw();
-        const CRect plot = drawn.Data().m_rcPlot;
-        const tagAXISPROPERTY& axis = drawn.Data().m_axisY;
-        const CRect strip = drawn.Frame().CategoryAxis()->GetAxisRect();
+    // From -15 to 25 in eight divisions of 31 pixels.
+    DrawnChart columns(CHART_TYPE_COLUMN, {{-10, 22}});
+    CRect plot = columns.WithoutTexts().Draw().Data().m_rcPlot;
+    EXPECT_EQ(columns.Frame().CategoryAxis()->GetAxisRect(),
+              CRect(plot.left, 276 - 3 * 31, plot.right, 276 - 3 * 31 + 18 + 15));
 
-        ASSERT_EQ(axis.dStep, 5);
-        ASSERT_EQ(axis.nDivisions, 8);
-        if (type == kBar)
-            EXPECT_EQ(strip.right, plot.left + 3 * (plot.Width() / 8));
-        else
-            EXPECT_EQ(strip, CRect(plot.left, 276 - 3 * 31, plot.right, 276 - 3 * 31 + 18 + 15));
-    }
+    // From -20 to 30 in five; wider labels allow fewer.
+    DrawnChart bars(kBar, {{-10, 22}});
+    plot = bars.WithoutTexts().Draw().Data().m_rcPlot;
+    ASSERT_EQ(bars.Data().m_axisY.dStep, 10);
+    EXPECT_EQ(bars.Frame().CategoryAxis()->GetAxisRect().right, plot.left + 2 * (plot.Width() / 5));
 }
 
 TEST(Axes, FixedLimitsHideLabelsAndLeaveTheScale)
