@@ -61,9 +61,6 @@ public:
         AfxAllocate([&] { m_items.reserve(NonNegative(capacity)); });
     }
 
-    /// Gives back the room that was reserved beyond the elements.
-    void FreeExtra() { m_items.shrink_to_fit(); }
-
     /// Gives the index of the new element.
     int Add(T item)
     {

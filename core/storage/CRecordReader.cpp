@@ -11,6 +11,7 @@
 namespace
 {
 constexpr std::pair kFirstVersionWithTrailer{7, 4};
+constexpr int kStageFactor = 8;
 constexpr int kTextChunk = 4096;
 constexpr std::size_t kLegacyBoxPadding = 2;
 
@@ -99,6 +100,15 @@ int CRecordReader::Count(int /*inMemory*/)
     if (count < 0)
         AfxThrowFileException(CFileException::invalidFile);
     return count;
+}
+
+/// The stages count down from the promised size, so that the last one is exact and little is moved before it.
+int CRecordReader::NextStage(int arrived, int promised)
+{
+    int room = promised;
+    while (room / kStageFactor > arrived)
+        room /= kStageFactor;
+    return room;
 }
 
 CValueArray& CRecordReader::Entry(CValueArrays& arrays, int /*index*/)

@@ -5,13 +5,12 @@
 #include "core/model/TitleProperty.h"
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <type_traits>
 
 /// Reads the fields of a chart's record (see RecordFields.h). A record that is cut off or damaged raises the file
-/// exception. The host's file cannot tell its length, so nothing is read ahead, and nothing is allocated for a count
-/// before the bytes that it promises have arrived.
+/// exception. The host's file cannot tell its length, so nothing is read ahead, and memory is taken in step with
+/// the bytes that have arrived, never for what a count merely promises.
 class CRecordReader
 {
 public:
@@ -42,17 +41,17 @@ public:
     /// The number of entries of a list: here the one in the file, whatever the list holds.
     int Count(int inMemory);
 
-    /// Fills an empty list. The count cannot be trusted until the entries have arrived, so they wait where growing
-    /// moves none of them, and the list is then allocated once, at its exact size.
+    /// Fills an empty list, making room in stages as its entries arrive.
     template <class List, class EntryFields>
     void Entries(List& list, int count, EntryFields entryFields)
     {
-        std::deque<typename List::value_type> arrived;
-        for (int index = 0; index < count; ++index)
-            entryFields(arrived.emplace_back());
-        list.Reserve(count);
-        for (auto& entry : arrived)
-            list.Add(std::move(entry));
+        while (list.GetSize() < count)
+        {
+            const int room = NextStage(list.GetSize(), count);
+            list.Reserve(room);
+            while (list.GetSize() < room)
+                entryFields(list[list.Add({})]);
+        }
     }
 
     /// The entry of a list that the next fields belong to: here a new one, since lists start empty.
@@ -70,6 +69,7 @@ public:
     void ClosingWord();
 
 private:
+    static int NextStage(int arrived, int promised);
     void ReadBytes(void* buffer, std::size_t size);
 
     template <class Char>
