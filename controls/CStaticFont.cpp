@@ -23,6 +23,7 @@ CStaticFont::CStaticFont()
 CStaticFont& CStaticFont::SetLogFont(const LOGFONTW& font)
 {
     m_font.CreateFontIndirect(&font);
+    SetFont(&m_font, false); // a static control may select its own font after CtlColor
     RedrawWindow();
     return *this;
 }

@@ -79,6 +79,8 @@ void CPatternPage::ShowMode(const ModeRadios& radios)
     CheckDlgButton(radios.none, mode == MODE_NONE);
     if (radios.custom)
         CheckDlgButton(radios.custom, mode == MODE_CUSTOM);
+    else if (mode == MODE_CUSTOM) // a button loses its tab stop with its check, and the group must keep one
+        GetDlgItem(radios.automatic)->ModifyStyle(0, WS_TABSTOP);
 }
 
 void CPatternPage::MakeCustom(const ModeRadios& radios)

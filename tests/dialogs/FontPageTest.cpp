@@ -1,0 +1,77 @@
+#include "dialogs/format/CLgNameFormatDlg.h"
+#include "tests/dialogs/DialogTest.h"
+
+namespace
+{
+class FontPage : public DialogTest
+{
+protected:
+    CLgNameFormatDlg dialog{&parent};
+    LOGFONTW& font = dialog.m_font.lf;
+};
+
+TEST_F(FontPage, ChoicesReachTheRecordAndTheRestOfItStays)
+{
+    font.lfEscapement = 900;
+    dialog.m_font.strText = L"Sales";
+    tagFONTPROPERTY expected = dialog.m_font;
+    Confirm(dialog, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_FONT_SIZE), L"11");
+        EXPECT_EQ(d.Text(IDC_FONT_STYLE), L"Regular");
+        d.Choose(IDC_FONT_FACE, 0);
+        SetFaceName(expected.lf, d.Text(IDC_FONT_FACE).c_str());
+        d.Choose(IDC_FONT_STYLE, 3);
+        d.Choose(IDC_FONT_SIZE, 20);
+        d.Click(IDC_FONT_UNDERLINE);
+        d.Click(IDC_FONT_STRIKEOUT);
+        PickColor(d, IDC_FONT_COLOR, kBlue);
+        EXPECT_GT(Canvas::Photograph(d.Find(IDC_FONT_SAMPLE)).Count(kBlue.color), 1000);
+    });
+    expected.lf.lfHeight = 96;
+    expected.lf.lfWeight = FW_BOLD;
+    expected.lf.lfItalic = expected.lf.lfUnderline = expected.lf.lfStrikeOut = TRUE;
+    expected.crColor = kBlue.color;
+    EXPECT_TRUE(dialog.m_font == expected);
+}
+
+TEST_F(FontPage, SampleShowsTheRecordUprightFromTheStartAndIsNoLink)
+{
+    dialog.m_font.strText = L"HHHH";
+    dialog.m_font.crColor = kRed.color;
+    font.lfHeight = 40;
+    font.lfEscapement = font.lfOrientation = 900;
+    Drive(dialog, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_FONT_SAMPLE), L"HHHH");
+        const CRect ink = Canvas::Photograph(d.Find(IDC_FONT_SAMPLE)).BoundsOf(kRed.color);
+        EXPECT_GT(ink.Height(), 18);
+        EXPECT_GT(ink.Width(), 2 * ink.Height());
+        EXPECT_FALSE(GetWindowLongW(d.Find(IDC_FONT_SAMPLE), GWL_STYLE) & SS_NOTIFY);
+    });
+}
+
+TEST_F(FontPage, ATypedSizeCountsOnEnterAndAFaceThatIsNotInstalledStays)
+{
+    SetFaceName(font, L"No Such Face");
+    const INT_PTR result = Drive(dialog, [](DialogDriver& d) {
+        d.Type(IDC_FONT_SIZE, L"13");
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(font.lfHeight, 17);
+    EXPECT_STREQ(font.lfFaceName, L"No Such Face");
+}
+
+TEST_F(FontPage, ArrowKeysChangeTheSampleAtOnce)
+{
+    dialog.m_font.crColor = kRed.color;
+    font.lfHeight = 37;
+    Drive(dialog, [](DialogDriver& d) {
+        const auto ink = [&] { return Canvas::Photograph(d.Find(IDC_FONT_SAMPLE)).BoundsOf(kRed.color).Height(); };
+        d.PressKey('S', VK_MENU);
+        const int before = ink();
+        d.PressKey(VK_DOWN);
+        EXPECT_EQ(d.Text(IDC_FONT_SIZE), L"36");
+        EXPECT_GT(ink(), before);
+    });
+}
+} // namespace
