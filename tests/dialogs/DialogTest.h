@@ -4,6 +4,7 @@
 #include "resources/FormatIds.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/WindowExceptionWatch.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,7 @@ protected:
     DialogTest() { parent.Attach(host.TopWindow()); }
     ~DialogTest() override { parent.Detach(); }
 
+    WindowExceptionWatch watch;
     TestHost host;
     CWnd parent;
 };

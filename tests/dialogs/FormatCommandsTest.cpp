@@ -200,6 +200,7 @@ protected:
         DialogDriver::Run([&] { input.RightClick(point, command); }, script);
     }
 
+    WindowExceptionWatch watch;
     TestHost host;
     InputDriver input{host.ChartWindow()};
 };

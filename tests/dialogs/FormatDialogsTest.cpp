@@ -55,11 +55,16 @@ int CountHeapBlocksWithoutStandIns()
     }
 }
 
+BOOL CALLBACK CountWindow(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
 int CountWindows()
 {
     int count = 0;
-    const auto add = [](HWND, LPARAM sum) -> BOOL { return ++*reinterpret_cast<int*>(sum); };
-    EnumThreadWindows(GetCurrentThreadId(), add, reinterpret_cast<LPARAM>(&count));
+    EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
     return count;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "classlib/window/ExceptionBoundary.h"
 #include "core/model/CChartData.h"
 #include "dialogs/wizard/CStdTypeDlg.h"
 #include "resources/ResourceIds.h"
 #include "resources/SheetIds.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/WindowExceptionWatch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,8 +39,7 @@ inline constexpr COLORREF kFirstSeriesColor = RGB(255, 128, 128);
 class SheetFixture : public testing::Test
 {
 protected:
-    SheetFixture() : m_previousReporter(AfxSetExceptionReporter(Fail)) {}
-    ~SheetFixture() override { AfxSetExceptionReporter(m_previousReporter); }
+    WindowExceptionWatch watch; ///< First, so that it also sees the host go.
 
     /// The open sheet, once it has settled.
     static DialogDriver Sheet()
@@ -118,9 +117,4 @@ protected:
     }
 
     TestHost host;
-
-private:
-    static void Fail(LPCWSTR description) noexcept { ADD_FAILURE() << "exception in a window: " << description; }
-
-    AFX_EXCEPTION_REPORTER m_previousReporter;
 };
