@@ -88,6 +88,16 @@ HPROPSHEETPAGE CPropertyPage::CreatePage()
     return CreatePropertySheetPageW(&page);
 }
 
+CSize CPropertyPage::MeasureTemplate(HWND sheet)
+{
+    // A bare copy of the page, without an object; the sheet is still hidden.
+    const HWND sample = CreateDialogWindow(sheet);
+    CRect client;
+    ::GetClientRect(sample, client);
+    ::DestroyWindow(sample);
+    return client.Size();
+}
+
 void CPropertyPage::TellSheet(int result) const
 {
     if (auto* sheet = dynamic_cast<CPropertySheet*>(GetParent()))

@@ -33,6 +33,8 @@ private:
     static INT_PTR CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     HPROPSHEETPAGE CreatePage();
+    /// The pixels that the template takes in its own font.
+    CSize MeasureTemplate(HWND sheet);
     void TellSheet(int result) const;
 
     CString m_strTitle;

@@ -10,6 +10,13 @@ namespace
 {
 /// The platform's id for the Apply button.
 constexpr int kApplyButton = 0x3021;
+constexpr int kButtons[] = {IDOK, IDCANCEL, kApplyButton, IDHELP};
+
+void Enlarge(CWnd& window, CSize by)
+{
+    const CSize size = window.GetWindowRect().Size() + by;
+    window.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 bool MayNotifyPages(UINT message)
 {
@@ -92,6 +99,7 @@ BOOL CPropertySheet::DestroyWindow()
 BOOL CPropertySheet::OnInitDialog()
 {
     const bool focusFirstControl = Default() != 0;
+    GrowToFitPages();
     if (!IsModal())
         HideButtons();
     // Only now has the sheet its size.
@@ -152,6 +160,29 @@ void CPropertySheet::OnDestroy()
     CDialogWnd::OnDestroy();
 }
 
+void CPropertySheet::GrowToFitPages()
+{
+    // The platform may have measured the pages in the sheet's font, and theirs may be larger.
+    CWnd* current = Lookup(PropSheet_GetCurrentPageHwnd(m_hWnd));
+    CWnd* tabs = Lookup(PropSheet_GetTabControl(m_hWnd));
+    if (!current || !tabs)
+        return;
+    const CSize room = current->GetClientRect().Size();
+    CSize growth;
+    for (CPropertyPage* page : m_pages)
+    {
+        const CSize lacking = page->MeasureTemplate(m_hWnd) - room;
+        growth = CSize(std::max(growth.cx, lacking.cx), std::max(growth.cy, lacking.cy));
+    }
+    for (CWnd* window : {static_cast<CWnd*>(this), tabs, current})
+        Enlarge(*window, growth);
+    for (const int id : kButtons)
+    {
+        if (CWnd* button = GetDlgItem(id))
+            button->MoveWindow(button->GetRectInParent() + growth);
+    }
+}
+
 void CPropertySheet::HideButtons()
 {
     // They stay enabled, or Enter and Esc would be refused.
@@ -159,10 +190,9 @@ void CPropertySheet::HideButtons()
     if (!ok)
         return;
     const int strip = GetClientRect().bottom - ok->GetRectInParent().top;
-    for (const int id : {IDOK, IDCANCEL, kApplyButton, IDHELP})
+    for (const int id : kButtons)
         ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);
-    const CSize size = GetWindowRect().Size();
-    SetWindowPos(nullptr, 0, 0, size.cx, size.cy - strip, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Enlarge(*this, CSize(0, -strip));
 }
 
 void CPropertySheet::CloseIfDone()

@@ -46,6 +46,7 @@ protected:
 private:
     friend class CPropertyPage;
 
+    void GrowToFitPages();
     void HideButtons();
     void CloseIfDone();
     void RemoveKeyHook();
