@@ -8,9 +8,7 @@
 
 CVantrelApp theApp(L"vantrel.dll");
 
-CVantrelApp::CVantrelApp(LPCWSTR name) : CWinApp(name)
-{
-}
+CVantrelApp::CVantrelApp(LPCWSTR name) : CWinApp(name) {}
 
 BOOL CVantrelApp::InitInstance()
 {

@@ -140,6 +140,4 @@ int GetCustomYMinMax(double* min, double* max, int sheet, int chart, CSheetChart
     return WithLimits(doc, sheet, chart, [&](CChartData& data) { return data.GetCustomYMinMax(min, max); });
 }
 
-void SetYAixsMinMax(double, double, int, CSheetChartArray*)
-{
-}
+void SetYAixsMinMax(double, double, int, CSheetChartArray*) {}

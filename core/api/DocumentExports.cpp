@@ -46,6 +46,4 @@ void Localize(LANGID language)
     InLibrary([&] { theApp.SetLanguage(language); });
 }
 
-void SetCellFileVersion(...)
-{
-}
+void SetCellFileVersion(...) {}

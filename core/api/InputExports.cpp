@@ -40,7 +40,8 @@ BOOL OnCommand(WPARAM wParam, LPARAM lParam, int sheet, CSheetChartArray* doc)
 
 BOOL OnSetCursor(HWND window, UINT hitTest, UINT message, int sheet, CSheetChartArray* doc)
 {
-    return WithSheet(doc, sheet, [&](CSheetChart& s) { return s.OnSetCursor(doc->WindowObject(window), hitTest, message); });
+    return WithSheet(doc, sheet,
+                     [&](CSheetChart& s) { return s.OnSetCursor(CWnd::FromHandle(window), hitTest, message); });
 }
 
 void OnKeyDown(UINT key, UINT, UINT, int sheet, CSheetChartArray* doc)

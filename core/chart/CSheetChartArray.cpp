@@ -121,16 +121,3 @@ void CSheetChartArray::RenameSheet(const CString& oldName, const CString& newNam
         }
     }
 }
-
-CWnd* CSheetChartArray::WindowObject(HWND window)
-{
-    if (!window)
-        return nullptr;
-    std::unique_ptr<CWnd>& object = m_windows[window];
-    if (!object)
-    {
-        object = std::make_unique<CWnd>();
-        object->m_hWnd = window;
-    }
-    return object.get();
-}

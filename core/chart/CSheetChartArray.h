@@ -4,7 +4,6 @@
 #include "classlib/base/CString.h"
 #include "core/chart/CSheetChart.h"
 
-#include <map>
 #include <memory>
 
 /// The chart document: one collection of charts for each sheet of a workbook, numbered by its position.
@@ -31,14 +30,10 @@ public:
     /// Rewrites the references of every chart to a sheet that has a new name.
     void RenameSheet(const CString& oldName, const CString& newName);
 
-    /// An object for a window of the host that lasts as long as the document; null for no window.
-    CWnd* WindowObject(HWND window);
-
 private:
     void GrowTo(int total);
     void Renumber();
     void DestroySheets(int start, int count);
 
-    std::map<HWND, std::unique_ptr<CWnd>> m_windows;
     CArray<std::unique_ptr<CSheetChart>> m_sheets;
 };

@@ -2,8 +2,8 @@
 
 #include "host/CChartHost.h"
 #include "host/Files.h"
-#include "tests/host/TempFolder.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -4,9 +4,9 @@
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "host/WorkbookFile.h"
-#include "tests/host/TempFolder.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/InputDriver.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -121,9 +121,7 @@ bool PointAtItem(HMENU menu, UINT command)
 }
 } // namespace
 
-InputDriver::InputDriver(HWND window) : m_window(window)
-{
-}
+InputDriver::InputDriver(HWND window) : m_window(window) {}
 
 void InputDriver::MoveTo(CPoint point)
 {

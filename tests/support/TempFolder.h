@@ -21,7 +21,9 @@ public:
         std::filesystem::remove_all(m_path);
     }
 
+    const std::filesystem::path& Path() const { return m_path; }
+
 private:
     const std::filesystem::path m_previous = std::filesystem::current_path();
-    const std::filesystem::path m_path = m_previous / ("temp-" + std::to_string(GetTickCount()));
+    const std::filesystem::path m_path = m_previous / ("temp-" + std::to_string(GetCurrentProcessId()));
 };

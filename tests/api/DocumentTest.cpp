@@ -1,0 +1,157 @@
+#include "classlib/base/CMemFile.h"
+#include "tests/api/ApiFixture.h"
+#include "tests/support/RecordBuilder.h"
+
+namespace
+{
+class Document : public Api
+{
+protected:
+    /// The number of charts on each sheet.
+    std::vector<int> Counts() const
+    {
+        std::vector<int> counts;
+        double limit = 0;
+        for (int sheet = 0; !Raises([&] { GetCustomYMinMax(&limit, &limit, sheet, -1, doc); }); ++sheet)
+            counts.push_back(GetCount(sheet, doc));
+        return counts;
+    }
+
+    BOOL LoadBytes(const std::vector<BYTE>& bytes, int sheet = 0, BOOL legacy = FALSE, int minorVersion = 4) const
+    {
+        CMemFile file(bytes);
+        return Load(&file, sheet, doc, legacy, 7, minorVersion);
+    }
+};
+
+TEST_F(Document, SheetsAreInsertedAndDeletedWithTheirCharts)
+{
+    CreateChart(nullptr, nullptr, 2, doc);
+    EXPECT_EQ(Counts(), (std::vector{0, 0, 1}));
+    InsertChartDoc(1, 2, 4, doc);
+    EXPECT_EQ(Counts(), (std::vector{0, 0, 0, 0, 1, 0}));
+    DeleteChartDoc(0, 3, 0, doc);
+    EXPECT_EQ(Counts(), (std::vector{0, 1, 0}));
+
+    EXPECT_TRUE(Raises([&] { DeleteChartDoc(1, 3, 0, doc); }));
+    EXPECT_TRUE(Raises([&] { InsertChartDoc(4, 1, 0, doc); }));
+    EXPECT_TRUE(Raises([&] { InsertChartDoc(-1, 1, 0, doc); }));
+    EXPECT_EQ(Counts(), (std::vector{0, 1, 0}));
+
+    DeleteChartDoc(0, 3, 0, doc);
+    EXPECT_EQ(Counts(), std::vector{0});
+}
+
+TEST_F(Document, AChartReadsTheSheetThatItHasMovedTo)
+{
+    host.AddChart();
+    host.book.AddSheet(L"Second");
+    host.book.Set(L"Second!A2", L"East");
+    InsertChartDoc(0, 1, 0, doc);
+    host.sheet = 1;
+    ReGetData(0, 1, doc);
+    host.Paint();
+
+    wchar_t name[kBufferSize] = {};
+    GetSeriesName(0, name, 0, 1, doc);
+    EXPECT_STREQ(name, L"East");
+}
+
+TEST_F(Document, ARenamedSheetIsFollowedButNotSheetsThatEndAlike)
+{
+    CStringArray ranges{L"Data!A1:Data!B4", L"MyData!A1", L"My Data!A1", L"销Data!A1",
+                        L"_Data!A1",        L"2Data!A1",  L"data!A1",    L"=Data!A1"};
+    CString categories(L"Data!B1:E1");
+    host.AddEmptyChart();
+    SetChartDataArea(&ranges, 0, 0, doc);
+    SetXSign(0, &ranges, &categories, 0, doc);
+
+    AdjustDataPageLabel(L"", L"Other", doc);
+    AdjustDataPageLabel(L"Data", L"Sales", doc);
+    EXPECT_EQ(ListOf(GetChartDataArea),
+              L"Sales!A1:Sales!B4|MyData!A1|My Data!A1|销Data!A1|_Data!A1|2Data!A1|data!A1|=Sales!A1");
+    EXPECT_EQ(TextOf(GetXSign), L"Sales!B1:E1");
+}
+
+TEST_F(Document, CopiesLandOnTopAndAreIndependent)
+{
+    host.AddChart(CHART_TYPE_PIE);
+    host.AddChartAt({10, 10, 310, 210});
+    EraseTrackerHandle(0, doc);
+    const std::vector<COLORREF> picture = host.Paint().Pixels();
+
+    EXPECT_FALSE(CopyChart(0, 0, doc));
+    EXPECT_TRUE(CopyChart(0, 2, doc));
+    EXPECT_EQ(Counts(), (std::vector{2, 0, 2}));
+    EXPECT_FALSE(CopyChart(1, 2, doc));
+
+    DeleteChartDoc(0, 2, 0, doc);
+    EXPECT_EQ(GetCurChart(0, doc), 1);
+    EXPECT_TRUE(host.Paint().Pixels() == picture);
+}
+
+TEST_F(Document, SavedChartsLoadInStackingOrderAndSaveAndLookTheSame)
+{
+    EXPECT_TRUE(host.SavedBytes().empty());
+    host.AddChart(CHART_TYPE_PIE);
+    host.AddChartAt({10, 10, 310, 210}, CHART_TYPE_AREA);
+    SetTopLevel(0, 0, doc);
+    EraseTrackerHandle(0, doc);
+    const std::vector<COLORREF> picture = host.Paint().Pixels();
+    const std::vector<BYTE> bytes = host.SavedBytes();
+
+    DeleteChartDoc(0, 1, 0, doc);
+    ASSERT_TRUE(LoadBytes(bytes));
+    EXPECT_EQ(host.SavedBytes(), bytes);
+    EXPECT_EQ(GetChartType(1, 0, doc), CHART_TYPE_PIE);
+    host.BindCharts();
+    EXPECT_TRUE(IsActive(0, doc));
+    EraseTrackerHandle(0, doc);
+    EXPECT_TRUE(host.Paint().Pixels() == picture);
+    EXPECT_FALSE(IsModified(0, doc));
+}
+
+TEST_F(Document, LoadFollowsTheLayoutAndVersionThatTheHostNames)
+{
+    RecordBuilder old;
+    old.trailer = false;
+    const auto record = old.Build(RecordBuilder::Layout::Legacy);
+    EXPECT_TRUE(LoadBytes(RecordBuilder::Sheet({record, record}), 0, TRUE, 3));
+    EXPECT_EQ(SeriesName(1, 1), L"South");
+    EXPECT_FALSE(LoadBytes(RecordBuilder::Sheet({record}), 1, TRUE, 4));
+    EXPECT_TRUE(LoadBytes(RecordBuilder::Sheet({}), 2));
+    EXPECT_EQ(Counts(), (std::vector{2, 1, 0}));
+}
+
+TEST_F(Document, EveryCutOffStreamFailsAndLeavesAUsableSheet)
+{
+    RecordBuilder small;
+    small.series = {{L"North", {1}}};
+    const std::vector<BYTE> whole = RecordBuilder::Sheet({small.Build()});
+    Canvas canvas(10, 10);
+    for (std::size_t length = 0; length < whole.size() - sizeof(int); ++length)
+    {
+        ASSERT_FALSE(LoadBytes({whole.begin(), whole.begin() + length})) << length;
+        ASSERT_EQ(host.ChartCount(), length < sizeof(int) ? 0 : 1);
+        host.BindCharts();
+        DrawAllChart(&canvas.Dc(), 0, doc);
+        CMemFile file;
+        ASSERT_TRUE(Save(&file, 0, doc));
+        DeleteChartDoc(0, 1, 0, doc);
+    }
+    EXPECT_TRUE(LoadBytes({whole.begin(), whole.end() - sizeof(int)}));
+}
+
+TEST_F(Document, AFileErrorFailsTheSaveAndKeepsTheModifiedFlag)
+{
+    struct FullDisk : CFile
+    {
+        void Write(const void*, UINT) override { AfxThrowFileException(CFileException::diskFull); }
+    } disk;
+    host.AddChartAt({10, 10, 310, 210});
+    EXPECT_FALSE(Save(&disk, 0, doc));
+    EXPECT_TRUE(IsModified(0, doc));
+    host.SavedBytes();
+    EXPECT_FALSE(IsModified(0, doc));
+}
+} // namespace
