@@ -48,8 +48,6 @@ CSheetChartArray::~CSheetChartArray()
 {
     DestroySheets(0, GetSize());
     // The windows are the host's: their objects must not take them along.
-    for (const auto& [handle, window] : m_windows)
-        window->m_hWnd = nullptr;
 }
 
 CSheetChart* CSheetChartArray::FindSheet(int sheet) const

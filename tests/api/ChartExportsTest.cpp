@@ -59,7 +59,7 @@ TEST_F(ChartExports, TitlesAreCutTo249CharactersInTheHostsStringToo)
 {
     host.AddChart();
     wchar_t letter = L'a';
-    for (const auto& [set, get] : {std::pair{SetChartTitle, GetChartTitle},
+    for (const auto& [set, get] : {std::pair{&SetChartTitle, &GetChartTitle},
                                    {SetSortAxisTitle, GetSortAxisTitle},
                                    {SetDataAxisTitle, GetDataAxisTitle}})
     {

@@ -19,7 +19,11 @@ constexpr CPoint kOnChartArea(kRect.right - 30, kRect.top + 20);
 class ChartInteraction : public testing::Test
 {
 protected:
-    void SetUp() override { host.AddChart(); }
+    void SetUp() override
+    {
+        host.AddChart();
+        host.Paint(); // the layout takes the titles' sizes from the draw before
+    }
 
     CChartData& Data() const { return *GetDataHandle(0, 0, host.doc); }
     CRect InWindow(const CRect& rect) const { return rect + host.ChartRect().TopLeft(); }
@@ -200,10 +204,7 @@ TEST_F(ChartInteraction, SaveAsPictureHandsTheChosenFileToTheHost)
 
     DialogDriver::Run(save, [](DialogDriver& dialog) {
         dialog.Type(DialogDriver::FocusedControl(), L"C:\\chart");
-        dialog.Click(IDOK);
-        // Some systems ask whether to create the file.
-        if (const HWND question = DialogDriver::Front())
-            DialogDriver(question).Click(IDYES);
+        DialogDriver::PressKey(VK_RETURN);
     });
     EXPECT_THAT(host.book.pictures, ElementsAre(FakeWorkbook::Picture{L"C:\\chart.bmp", 0, 0}));
 }
