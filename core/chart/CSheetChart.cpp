@@ -144,7 +144,11 @@ void CSheetChart::AddCopyOf(const CChart& source)
     if (source.m_pData)
     {
         copy->AdoptData(std::make_unique<CChartData>(*source.m_pData));
-        copy->ApplyStoredRects();
+        // A chart that awaits its first draw has no look to pass on: its copy is laid out as a new chart too.
+        if (source.IsFreshDraw())
+            copy->m_ptOrigin = source.m_pData->m_ptOrg;
+        else
+            copy->ApplyStoredRects();
     }
     AddOnTop(std::move(copy));
 }

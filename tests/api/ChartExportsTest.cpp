@@ -256,4 +256,44 @@ TEST_F(ChartExports, TwoChartsCanExchangeTheirData)
     host.Paint();
     EXPECT_EQ(GetChartType(0, 0, doc), CHART_TYPE_PIE);
 }
+
+TEST_F(ChartExports, OneFontAndColourReachEveryTextWithinBounds)
+{
+    host.AddChart();
+    LOGFONTW font{};
+    font.lfHeight = INT_MIN;
+    std::ranges::fill(font.lfFaceName, L'f'); // without a terminator
+    SetChartFont(0, font, 0, doc);
+    SetFontColor(0, kInk, 0, doc);
+
+    COLORREF color = kUntouched;
+    GetChartFont(0, &font, 0, doc);
+    GetFontColor(0, &color, 0, doc);
+    EXPECT_EQ(font.lfFaceName, std::wstring(31, L'f'));
+    EXPECT_EQ(font.lfHeight, -2048);
+    EXPECT_EQ(color, kInk);
+    color = kUntouched;
+    GetChartElementFontColor(&color, CHART_ELEM_YAXIS, 0, 0, doc);
+    EXPECT_EQ(color, kInk);
+}
+
+TEST_F(ChartExports, AChartTakesAnotherWindowAndHostButNotNullOnes)
+{
+    CreateChart(nullptr, nullptr, 0, doc);
+    CreateChartData(0, 0, 0, 450, 300, 0, doc);
+    FakeWorkbook::HandOver(SetCellCallBacks, 0, doc);
+    SetParentWnd(0, CWnd::FromHandle(host.ChartWindow()), 0, doc);
+    SetCtrl(0, host.HostObject(), 0, doc);
+    SetParentWnd(0, nullptr, 0, doc);
+    SetCtrl(0, nullptr, 0, doc);
+
+    EXPECT_TRUE(host.SetCells(0, TestHost::kSampleRange));
+    EXPECT_EQ(host.book.lastHost, host.HostObject());
+
+    host.Paint();
+    RefreshChart(0, 0, doc);
+    CRect invalid;
+    GetUpdateRect(host.ChartWindow(), invalid, FALSE);
+    EXPECT_EQ(invalid, host.ChartRect());
+}
 } // namespace

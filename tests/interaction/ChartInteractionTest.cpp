@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace
 {
 using testing::ElementsAre;
@@ -207,5 +209,27 @@ TEST_F(ChartInteraction, SaveAsPictureHandsTheChosenFileToTheHost)
         DialogDriver::PressKey(VK_RETURN);
     });
     EXPECT_THAT(host.book.pictures, ElementsAre(FakeWorkbook::Picture{L"C:\\chart.bmp", 0, 0}));
+}
+
+TEST_F(ChartInteraction, EachElementShowsItsOwnHandlesUntilAnotherChartIsPressed)
+{
+    host.AddChartAt({0, 0, 150, 100});
+    const auto picture = [&](CPoint click) {
+        user.Click(click);
+        return host.Paint().Pixels();
+    };
+    const CPoint onOtherChart(140, 8);
+    const CPoint onCategoryAxis(kRect.CenterPoint().x, InWindow(Data().m_rcPlot).bottom + 8);
+    const std::vector<COLORREF> unselected = picture(onOtherChart);
+
+    std::set pictures{unselected};
+    for (const CPoint point : {kOnChartArea, OnPlot(), OnValueAxis(), onCategoryAxis, OnGridline()})
+    {
+        SCOPED_TRACE(testing::PrintToString(point));
+        EXPECT_TRUE(pictures.insert(picture(point)).second);
+        EXPECT_EQ(GetCurChart(0, host.doc), 0);
+        EXPECT_TRUE(picture(onOtherChart) == unselected);
+    }
+    EXPECT_FALSE(Data().m_bModified);
 }
 } // namespace
