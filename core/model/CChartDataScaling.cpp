@@ -88,6 +88,8 @@ int CChartData::Normalize(int height) const
 
 int CChartData::ScaleFontHeight(int height) const
 {
+    if (m_sizeRef.cx <= 0 || m_sizeRef.cy <= 0)
+        return height;
     const double factor = std::max(Ratio(m_sizeRef.cx, m_rcChart.Width()), Ratio(m_sizeRef.cy, m_rcChart.Height()));
     return Round(height * factor, kCoarseRoundingBias);
 }

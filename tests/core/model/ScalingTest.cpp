@@ -87,6 +87,15 @@ TEST_F(Scaling, DegenerateSizesGiveBoundedResults)
     EXPECT_EQ(data.m_lfChart.lfHeight, kFontHeightLimit);
 }
 
+TEST_F(Scaling, FontsKeepTheirHeightsWithoutAReferenceSize)
+{
+    data.m_sizeRef = CSize(0, 0); // as in a chart that was made without a window
+    data.UpdateBaseFontHeights();
+    data.ScaleToRect(CRect(0, 0, 900, 600), false);
+    EXPECT_EQ(data.m_lfChart.lfHeight, 15);
+    EXPECT_EQ(Point().label.lf.lfHeight, 15);
+}
+
 TEST_F(Scaling, DataWithoutSeriesKeepsItsSize)
 {
     data.RemoveAllSeries();
