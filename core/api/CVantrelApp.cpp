@@ -40,11 +40,6 @@ void CVantrelApp::SetLanguage(LANGID language)
     SetCurrentLanguage(language);
 }
 
-BYTE CVantrelApp::GetCharSet()
-{
-    return CurrentCharSet();
-}
-
 CString CVantrelApp::GetResourceModuleName(const CString& folder, LANGID language)
 {
     switch (language)

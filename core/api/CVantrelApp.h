@@ -15,8 +15,6 @@ public:
 
     /// 0 and the current language change nothing.
     void SetLanguage(LANGID language);
-    /// The character set of new charts' fonts.
-    static BYTE GetCharSet();
     /// Empty for a language that has no module.
     static CString GetResourceModuleName(const CString& folder, LANGID language);
 

@@ -100,7 +100,7 @@ CChartData::CChartData(HWND hOwner) : m_hWndOwner(hOwner)
 
 void CChartData::InitDefaults()
 {
-    const LOGFONTW font = DefaultFont(CurrentCharSet());
+    const LOGFONTW font = DefaultFont(GetCharSet());
     m_lfChart = font;
     m_lfLegend = font;
     m_title = NewTextBox(font);

@@ -1,9 +1,25 @@
 #include "core/model/Language.h"
 
+#include "classlib/base/CString.h"
+
 namespace
 {
 LANGID g_language = LANG_NEUTRAL;
+
+BYTE CharSetOf(LANGID language)
+{
+    switch (language)
+    {
+    case kTraditionalChinese:
+        return CHINESEBIG5_CHARSET;
+    case kEnglish:
+    case kSimplifiedChinese:
+        return GB2312_CHARSET;
+    default:
+        return DEFAULT_CHARSET;
+    }
 }
+} // namespace
 
 LANGID CurrentLanguage()
 {
@@ -15,16 +31,9 @@ void SetCurrentLanguage(LANGID language)
     g_language = language;
 }
 
-BYTE CurrentCharSet()
+BYTE GetCharSet()
 {
-    switch (g_language)
-    {
-    case kTraditionalChinese:
-        return CHINESEBIG5_CHARSET;
-    case kEnglish:
-    case kSimplifiedChinese:
-        return GB2312_CHARSET;
-    default:
-        return DEFAULT_CHARSET;
-    }
+    const BYTE charSet = CharSetOf(g_language);
+    OutputDebugStringW(FormatText(L"\nCharSet:%d\n", charSet));
+    return charSet;
 }

@@ -10,5 +10,5 @@ inline constexpr LANGID kSimplifiedChinese = 2052;
 LANGID CurrentLanguage();
 void SetCurrentLanguage(LANGID language);
 
-/// The font character set of the current language.
-BYTE CurrentCharSet();
+/// The font character set of the current language, which is also traced to the debugger.
+BYTE GetCharSet();

@@ -103,7 +103,7 @@ void CNewFontDlg::LoadLabels()
 void CNewFontDlg::FillBoxes()
 {
     LOGFONTW wanted{};
-    wanted.lfCharSet = CurrentCharSet();
+    wanted.lfCharSet = GetCharSet();
     EnumFontFamiliesExW(CClientDC(this), &wanted, EnumFontProc, reinterpret_cast<LPARAM>(&m_faceBox), 0);
 
     for (const wchar_t* style : kStyles)

@@ -107,7 +107,7 @@ void CChartPropPage::DrawPreviewChart(CDC& dc, const CRect& inside)
 
 void CChartPropPage::DrawNoDataMessage(CDC& dc) const
 {
-    const CFont font(DefaultFont(CurrentCharSet()));
+    const CFont font(DefaultFont(GetCharSet()));
     const CSaveDCGuard state(dc);
     const CSelectGuard selected(dc, font);
     dc.SetBkMode(TRANSPARENT);

@@ -20,7 +20,7 @@ LOGFONTW TipFont()
     LOGFONTW font{};
     font.lfHeight = kFontHeight;
     font.lfWeight = FW_BOLD;
-    font.lfCharSet = CurrentCharSet();
+    font.lfCharSet = GetCharSet();
     SetFaceName(font, L"Times New Roman");
     return font;
 }
