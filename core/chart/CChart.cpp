@@ -159,11 +159,7 @@ void CChart::SetChartType(DWORD type)
 {
     CChartData& data = Data();
     if (type == data.m_dwType)
-    {
-        if (m_pFrame)
-            m_pFrame->SetLastPlotRect(m_pFrame->GetPlotRect(PlotRect::Layout));
         return;
-    }
 
     // The scale and the boxes that a loaded chart would keep were made for its old type.
     if (data.m_bLoaded)

@@ -137,7 +137,8 @@ public:
     BOOL PreTranslateMessage(MSG* /*pMsg*/) { return FALSE; }
     CommandResult OnCommand(WPARAM wParam, LPARAM lParam);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
-    void OnKillFocus();
+    /// A chart keeps its selection without the focus.
+    void OnKillFocus() {}
     /// Shows the cursor that belongs to a tracker's hit code.
     static void SetTrackerCursor(int trackerHit);
     BOOL FormatChartArea();

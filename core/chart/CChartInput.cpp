@@ -294,9 +294,3 @@ void CChart::SetTrackerCursor(int trackerHit)
     if (trackerHit >= 0 && trackerHit < std::ssize(cursors))
         ::SetCursor(::LoadCursorW(nullptr, cursors[trackerHit]));
 }
-
-void CChart::OnKillFocus()
-{
-    if (m_pFrame && !Data().m_rcChart.IsRectEmpty())
-        m_pFrame->SetLastPlotRect(m_pFrame->GetPlotRect(PlotRect::Plot));
-}

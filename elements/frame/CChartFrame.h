@@ -70,9 +70,6 @@ public:
     void InitReferenceSize();
     /// The same after a change; resetBase also makes the heights those to which later chart sizes scale.
     void UpdateReferenceSize(bool resetBase);
-    /// The plot area as it was at the last press.
-    CRect GetLastPlotRect() const { return m_rcLastPlot; }
-    void SetLastPlotRect(const CRect& rect) { m_rcLastPlot = rect; }
 
     // Mouse and commands (CChartFrameInput.cpp)
 
@@ -135,5 +132,4 @@ private:
     CChartYAxis* m_pValueAxis = nullptr;
     CSize m_sizeReference;
     std::array<int, kAxisTextCount> m_referenceHeights{};
-    CRect m_rcLastPlot;
 };

@@ -17,7 +17,6 @@ bool CChartFrame::HitTest(CPoint point)
 void CChartFrame::OnButtonDown(UINT nFlags, CPoint point)
 {
     CChart& chart = Chart();
-    m_rcLastPlot = GetPlotRect(PlotRect::Plot);
     DeselectAll();
 
     // A press outside the chart comes only to deselect it, even where a title sticks out.

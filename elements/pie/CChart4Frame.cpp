@@ -51,7 +51,7 @@ void CChart4Frame::UpdatePlotRect()
 {
     // Whoever gives the data another pie rectangle moves the slices along with it.
     m_rcPieSeen = Data().m_rcPie;
-    m_rcSquare = m_rcSlices = CalcPieRect(m_rcPieSeen);
+    m_rcSquare = m_rcLastPlot = CalcPieRect(m_rcPieSeen);
     PlotArea().SetTrackerRect(m_rcSquare + GetChartOrigin());
 }
 
@@ -62,11 +62,11 @@ void CChart4Frame::ScaleToPlotRect(const CRect& /*oldLayout*/)
 
 void CChart4Frame::FollowSquare()
 {
-    if (m_rcSquare == m_rcSlices || m_rcSquare.IsRectEmpty())
+    if (m_rcSquare == m_rcLastPlot || m_rcSquare.IsRectEmpty())
         return;
     if (CChart4Series* pie = Pie())
-        pie->RescaleSlices(m_rcSlices);
-    m_rcSlices = m_rcSquare;
+        pie->RescaleSlices(m_rcLastPlot);
+    m_rcLastPlot = m_rcSquare;
 }
 
 bool CChart4Frame::HitTest(CPoint point)

@@ -28,6 +28,6 @@ private:
     void FollowSquare();
 
     CRect m_rcSquare;
-    CRect m_rcSlices;  ///< The square that the slices were last fitted to.
-    CRect m_rcPieSeen; ///< The pie rectangle from which the square was taken.
+    CRect m_rcLastPlot; ///< The square that the slices were last fitted to.
+    CRect m_rcPieSeen;  ///< The pie rectangle from which the square was taken.
 };
