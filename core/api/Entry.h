@@ -7,7 +7,7 @@
 #include "classlib/base/ModuleState.h"
 #include "core/chart/CChart.h"
 #include "core/chart/CSheetChartArray.h"
-#include "core/model/Numeric.h"
+#include "core/model/Rectangles.h"
 
 #include <vantrel/vantrel.h>
 
@@ -71,12 +71,12 @@ auto IfData(CSheetChartArray* doc, int sheet, int chart, Action action)
 /// The host's coordinates are bounded once, here, so that no later sum overflows.
 inline CPoint HostPoint(int x, int y)
 {
-    return CPoint(LimitCoordinate(x), LimitCoordinate(y));
+    return LimitPoint({x, y});
 }
 
 inline CRect HostRect(int left, int top, int right, int bottom)
 {
-    return CRect(HostPoint(left, top), HostPoint(right, bottom));
+    return LimitRect({left, top, right, bottom});
 }
 
 /// Fills a buffer of the host, who vouches for its size.

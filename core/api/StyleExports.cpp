@@ -72,8 +72,7 @@ void SetUnlessKept(Field& field, int value)
 
 void SetChartFont(int chart, LOGFONTW font, int sheet, CSheetChartArray* doc)
 {
-    IfChart(doc, sheet, chart,
-            [&](CChart& c) { StoreFont(c, CHART_ELEM_CHARTAREA, WithFace(font, font.lfFaceName, font.lfHeight)); });
+    IfChart(doc, sheet, chart, [&](CChart& c) { c.SetChartFont(&font); });
 }
 
 void GetChartFont(int chart, LOGFONTW* font, int sheet, CSheetChartArray* doc)

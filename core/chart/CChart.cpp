@@ -77,7 +77,12 @@ void CChart::SetHost(CWnd* pWnd, CWnd* pHost)
 
 void CChart::AdoptData(std::unique_ptr<CChartData> data)
 {
-    BindData(data.get());
+    if (data.get() != m_pData)
+    {
+        CloseSheet();
+        DropElements();
+    }
+    m_pData = data.get();
     std::ignore = m_pOwnedData.release();
     m_pOwnedData = std::move(data);
     if (m_pData)
@@ -87,15 +92,6 @@ void CChart::AdoptData(std::unique_ptr<CChartData> data)
 void CChart::SetDataHandle(CChartData* pData)
 {
     AdoptData(std::unique_ptr<CChartData>(pData));
-}
-
-void CChart::BindData(CChartData* pData)
-{
-    if (pData == m_pData)
-        return;
-    CloseSheet();
-    DropElements();
-    m_pData = pData;
 }
 
 void CChart::DropElements()
@@ -138,7 +134,7 @@ CChartData& CChart::Data() const
     return *m_pData;
 }
 
-bool CChart::AddSeriesValues(CArray<double, double>* values, int nSeries, int /*nUnused*/)
+bool CChart::AddSeriesValues(CArray<double, double>* values, int nSeries)
 {
     EndTitleEdit(); // The series of an edited label may get another index.
     return Data().AddSeriesValues(values, nSeries);

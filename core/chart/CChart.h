@@ -68,7 +68,7 @@ public:
     CChartData& Data() const;
 
     /// True when the data took the array over.
-    bool AddSeriesValues(CArray<double, double>* values, int nSeries, int nUnused = 0);
+    bool AddSeriesValues(CArray<double, double>* values, int nSeries);
     /// Takes a series out of the data, the legend and the plot. Its element may be the caller.
     void RemoveSeries(int nSeries);
     void SetChartType(DWORD type);
@@ -193,7 +193,6 @@ public:
 private:
     class InputScope;
 
-    void BindData(CChartData* pData);
     void DropElements();
     void PrepareData();
     void GetPaintBitmapSize();

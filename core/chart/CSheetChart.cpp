@@ -5,38 +5,22 @@
 #include "classlib/base/CFile.h"
 #include "core/chart/CChart.h"
 #include "core/storage/FileVersion.h"
+#include "core/storage/Transfer.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace
 {
-/// Runs a transfer that may raise a file error, which counts as failure.
-template <class Transfer>
-bool TryTransfer(Transfer transfer)
-{
-    try
-    {
-        return transfer();
-    }
-    catch (CFileException* error)
-    {
-        error->Delete();
-        return false;
-    }
-}
-
 bool WriteCount(CFile& file, std::int32_t count)
 {
-    return TryTransfer([&] {
-        file.Write(&count, sizeof count);
-        return true;
-    });
+    return Succeeds([&] { file.Write(&count, sizeof count); });
 }
 
 bool ReadCount(CFile& file, std::int32_t& count)
 {
-    return TryTransfer([&] { return file.Read(&count, sizeof count) == sizeof count; });
+    UINT bytesRead = 0;
+    return Succeeds([&] { bytesRead = file.Read(&count, sizeof count); }) && bytesRead == sizeof count;
 }
 
 HWND HandleOf(const CWnd* window)

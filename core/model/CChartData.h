@@ -143,6 +143,8 @@ public:
     int ScaleFontHeight(int height) const;
     /// Scales a rectangle about the chart's corner, which moves to (x0, y0).
     void ScaleRect(RECT& rect, int x0, int y0, double sx, double sy) const;
+    /// Scales the boxes of the axis and unit titles as ScaleRect does, and their offsets.
+    void ScaleAxisTitles(CPoint corner, double sx, double sy);
     /// Makes `chart` the chart rectangle and rescales fonts, rectangles and offsets. Does nothing without series.
     void ScaleToRect(CRect chart, bool pie);
     /// Takes the current font heights as base heights, after fonts were set from outside.

@@ -50,21 +50,12 @@ void ScaleFonts(CChartData& data, double factor)
         scale(series.font.lf, series.nBaseHeight);
 }
 
-/// An axis' titles follow the chart only along that axis.
-void ScaleOffsets(CChartData& data, double sx, double sy)
+void ScaleLabelOffsets(CChartData& data, double sx, double sy)
 {
-    const auto scale = [](LONG& offset, double factor) { offset = Truncate(factor * offset); };
-    scale(data.m_axisX.ptTitleOffset.x, sx);
-    scale(data.m_axisX.ptUnitOffset.x, sx);
-    scale(data.m_axisY.ptTitleOffset.y, sy);
-    scale(data.m_axisY.ptUnitOffset.y, sy);
     for (tagSERIESPROPERTY& series : data.m_arrSeries)
     {
         for (tagPOINTPROPERTY& point : series.points)
-        {
-            scale(point.ptLabelOffset.x, sx);
-            scale(point.ptLabelOffset.y, sy);
-        }
+            point.ScaleLabelOffset(sx, sy);
     }
 }
 
@@ -104,6 +95,20 @@ void CChartData::ScaleRect(RECT& rect, int x0, int y0, double sx, double sy) con
     rect.bottom = LimitCoordinate(rect.top + Round(sy * old.Height()));
 }
 
+void CChartData::ScaleAxisTitles(CPoint corner, double sx, double sy)
+{
+    for (tagAXISPROPERTY* axis : {&m_axisX, &m_axisY})
+    {
+        ScaleRect(axis->title.rect, corner.x, corner.y, sx, sy);
+        ScaleRect(axis->unitTitle.rect, corner.x, corner.y, sx, sy);
+    }
+    // What the user has moved a title by follows only along its axis.
+    for (CPoint* offset : {&m_axisX.ptTitleOffset, &m_axisX.ptUnitOffset})
+        offset->x = Truncate(offset->x * sx);
+    for (CPoint* offset : {&m_axisY.ptTitleOffset, &m_axisY.ptUnitOffset})
+        offset->y = Truncate(offset->y * sy);
+}
+
 void CChartData::ScaleToRect(CRect chart, bool pie)
 {
     if (IsEmpty())
@@ -116,9 +121,9 @@ void CChartData::ScaleToRect(CRect chart, bool pie)
     // Geometry has no reference size: it goes from the old chart size to the new.
     const double sx = Ratio(chart.Width(), m_rcChart.Width());
     const double sy = Ratio(chart.Height(), m_rcChart.Height());
-    ScaleOffsets(*this, sx, sy);
-    for (CRect* rect : {&m_rcPlot, &m_rcLayout, &m_rcLegend, &m_title.rect, &m_axisX.title.rect, &m_axisY.title.rect,
-                        &m_axisX.unitTitle.rect, &m_axisY.unitTitle.rect})
+    ScaleLabelOffsets(*this, sx, sy);
+    ScaleAxisTitles(chart.TopLeft(), sx, sy);
+    for (CRect* rect : {&m_rcPlot, &m_rcLayout, &m_rcLegend, &m_title.rect})
         ScaleRect(*rect, chart.left, chart.top, sx, sy);
     if (pie)
         ScalePie(chart.left, chart.top, sx, sy);

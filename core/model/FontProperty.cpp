@@ -4,6 +4,7 @@
 #include "core/model/TextField.h"
 #include "resources/ResourceIds.h"
 
+#include <cstdlib>
 #include <cstring>
 
 LOGFONTW DefaultFont(BYTE charSet)
@@ -14,6 +15,11 @@ LOGFONTW DefaultFont(BYTE charSet)
     font.lfCharSet = charSet;
     SetFaceName(font, LoadText(IDS_DEFAULT_FACE_NAME));
     return font;
+}
+
+int FontHeight(const LOGFONTW& font)
+{
+    return std::abs(font.lfHeight);
 }
 
 void SetFaceName(LOGFONTW& font, const wchar_t* name)

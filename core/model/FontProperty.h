@@ -9,6 +9,9 @@ inline constexpr int kDefaultFontHeight = 15;
 /// The regular font in the face that the resource module names.
 LOGFONTW DefaultFont(BYTE charSet = DEFAULT_CHARSET);
 
+/// The room that a line of text needs. Hosts may give heights in either sign.
+int FontHeight(const LOGFONTW& font);
+
 /// Stores at most 31 characters and zeroes the rest of the field, so that equal names give equal fonts.
 void SetFaceName(LOGFONTW& font, const wchar_t* name);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classlib/base/CPoint.h"
+#include "core/model/Numeric.h"
 #include "core/model/TitleProperty.h"
 
 // What a data label shows.
@@ -23,4 +24,9 @@ struct tagPOINTPROPERTY
     int nBaseHeight = 0;        ///< The height of `font` at the chart's reference size.
     CPoint ptLabelOffset{0, 0}; ///< How far the user has moved the label from its default place.
     BOOL bLabelMoved = FALSE;   ///< A moved label gets a leader line.
+
+    void ScaleLabelOffset(double sx, double sy)
+    {
+        ptLabelOffset = CPoint(Truncate(ptLabelOffset.x * sx), Truncate(ptLabelOffset.y * sy));
+    }
 };

@@ -3,6 +3,12 @@
 #include "classlib/base/CRect.h"
 #include "core/model/Numeric.h"
 
+/// A point from outside, made safe to calculate with.
+constexpr CPoint LimitPoint(CPoint point)
+{
+    return {LimitCoordinate(point.x), LimitCoordinate(point.y)};
+}
+
 /// A rectangle from outside, made safe to calculate with.
 constexpr CRect LimitRect(const CRect& rect)
 {

@@ -4,25 +4,10 @@
 #include "core/storage/CRecordReader.h"
 #include "core/storage/CRecordWriter.h"
 #include "core/storage/RecordFields.h"
+#include "core/storage/Transfer.h"
 
 namespace
 {
-/// Runs a transfer and reports an error of the file, or exhausted memory, as false.
-template <class Transfer>
-bool Succeeds(Transfer transfer)
-{
-    try
-    {
-        AfxAllocate(transfer);
-        return true;
-    }
-    catch (CException* error)
-    {
-        error->Delete();
-        return false;
-    }
-}
-
 CChartData NewDataLinkedLike(const CChartData& data)
 {
     CChartData fresh(data.m_hWndOwner);

@@ -17,11 +17,6 @@ inline constexpr int kPenWidthLimit = 1024;
 
 // A file can hold anything. These bound it once, so that the chart's integer arithmetic need not.
 
-inline CPoint SafePoint(CPoint point)
-{
-    return CPoint(LimitCoordinate(point.x), LimitCoordinate(point.y));
-}
-
 inline CSize SafeSize(CSize size)
 {
     return CSize(LimitCoordinate(size.cx), LimitCoordinate(size.cy));
@@ -80,8 +75,8 @@ void AxisFields(auto& io, auto& axis)
     io.Value(axis.bReserved);
     io.Padding(7);
     io.Value(axis.dPixelsPerUnit, FiniteOrZero);
-    io.Value(axis.ptTitleOffset, SafePoint);
-    io.Value(axis.ptUnitOffset, SafePoint);
+    io.Value(axis.ptTitleOffset, LimitPoint);
+    io.Value(axis.ptUnitOffset, LimitPoint);
     io.Value(axis.nReserved);
     io.Value(axis.nBaseHeight, LimitFontHeight);
     io.Value(axis.crColor);
@@ -107,7 +102,7 @@ void PointFields(auto& io, auto& point)
     io.Value(point.nLabelRefHeight, LimitFontHeight);
     io.Value(point.nLabelBaseHeight, LimitFontHeight);
     io.Value(point.nBaseHeight, LimitFontHeight);
-    io.Value(point.ptLabelOffset, SafePoint);
+    io.Value(point.ptLabelOffset, LimitPoint);
     io.LowByte(point.bLabelMoved);
 }
 
@@ -125,9 +120,9 @@ void SeriesFields(auto& io, auto& series)
 
 void PieItemFields(auto& io, auto& slice)
 {
-    io.Value(slice.ptCenter, SafePoint);
-    io.Value(slice.ptStart, SafePoint);
-    io.Value(slice.ptEnd, SafePoint);
+    io.Value(slice.ptCenter, LimitPoint);
+    io.Value(slice.ptStart, LimitPoint);
+    io.Value(slice.ptEnd, LimitPoint);
     io.Value(slice.dShare, FiniteOrZero);
     io.Value(slice.nReserved);
 }
@@ -135,7 +130,7 @@ void PieItemFields(auto& io, auto& slice)
 /// Gives the number of series that follow the head.
 int HeadFields(auto& io, auto& data)
 {
-    io.Value(data.m_ptOrg, SafePoint);
+    io.Value(data.m_ptOrg, LimitPoint);
     io.Value(data.m_sizeRef, SafeSize);
     io.Value(data.m_nSeriesUnit);
     io.Value(data.m_rcChart, LimitRect);

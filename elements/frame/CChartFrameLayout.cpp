@@ -55,20 +55,11 @@ int BaseHeight(int height, const CChartData& data)
 /// Titles and labels keep their places relative to a plot that has been stretched.
 void StretchTextPlaces(CChartData& data, double sx, double sy)
 {
-    const auto stretch = [&](CRect& rect) { data.ScaleRect(rect, data.m_rcChart.left, data.m_rcChart.top, sx, sy); };
-    for (tagAXISPROPERTY* axis : {&data.m_axisX, &data.m_axisY})
-    {
-        stretch(axis->title.rect);
-        stretch(axis->unitTitle.rect);
-    }
-    for (CPoint* offset : {&data.m_axisX.ptTitleOffset, &data.m_axisX.ptUnitOffset})
-        offset->x = Truncate(offset->x * sx);
-    for (CPoint* offset : {&data.m_axisY.ptTitleOffset, &data.m_axisY.ptUnitOffset})
-        offset->y = Truncate(offset->y * sy);
-
+    const CPoint corner = data.m_rcChart.TopLeft();
+    data.ScaleAxisTitles(corner, sx, sy);
     ForEachLabelledPoint(data, [&](tagPOINTPROPERTY& point) {
-        stretch(point.label.rect);
-        point.ptLabelOffset = CPoint(Truncate(point.ptLabelOffset.x * sx), Truncate(point.ptLabelOffset.y * sy));
+        data.ScaleRect(point.label.rect, corner.x, corner.y, sx, sy);
+        point.ScaleLabelOffset(sx, sy);
     });
 }
 
