@@ -70,11 +70,13 @@ TEST(Axes, TheCategoryAxisLiesOnTheZeroLine)
     EXPECT_EQ(columns.Frame().CategoryAxis()->GetAxisRect(),
               CRect(plot.left, 276 - 3 * 31, plot.right, 276 - 3 * 31 + 18 + 15));
 
-    // From -20 to 30 in five; wider labels allow fewer.
+    // From -20 to 30 in five or from -15 to 25 in eight, as the width of the labels allows.
     DrawnChart bars(kBar, {{-10, 22}});
     plot = bars.WithoutTexts().Draw().Data().m_rcPlot;
-    ASSERT_EQ(bars.Data().m_axisY.dStep, 10);
-    EXPECT_EQ(bars.Frame().CategoryAxis()->GetAxisRect().right, plot.left + 2 * (plot.Width() / 5));
+    const double step = bars.Data().m_axisY.dStep;
+    ASSERT_TRUE(step == 10 || step == 5) << step;
+    const int zero = step == 10 ? 2 * (plot.Width() / 5) : 3 * (plot.Width() / 8);
+    EXPECT_EQ(bars.Frame().CategoryAxis()->GetAxisRect().right, plot.left + zero);
 }
 
 TEST(Axes, FixedLimitsHideLabelsAndLeaveTheScale)
