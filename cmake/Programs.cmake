@@ -2,7 +2,7 @@
 
 # add_host_program(<name> <source>...)
 function(add_host_program name)
-    if(NOT TARGET vantrel OR NOT ARGN)
+    if(NOT ARGN)
         return()
     endif()
     add_executable(${name} ${ARGN})

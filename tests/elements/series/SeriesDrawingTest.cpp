@@ -1,0 +1,247 @@
+#include "core/model/Palette.h"
+#include "elements/series/CChart2Series.h"
+#include "tests/support/DrawnChart.h"
+#include "tests/support/FakeWorkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace
+{
+
+constexpr DWORD kStacked = CHART_TYPE_STACKED;
+constexpr DWORD kPercent = CHART_TYPE_STACKED | CHART_TYPE_PERCENT;
+constexpr DWORD kLine = CHART_TYPE_LINE;
+constexpr DWORD kBareLine = CHART_TYPE_LINE | CHART_TYPE_NOMARKER;
+constexpr DWORD kMarkers = CHART_TYPE_LINE | CHART_TYPE_MARKERONLY;
+constexpr DWORD kColumn = CHART_TYPE_COLUMN;
+constexpr DWORD kBar = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+constexpr DWORD kArea = CHART_TYPE_AREA;
+
+constexpr DWORD kTypesWithAxes[] = {
+    kLine,   kLine | kStacked,   kLine | kPercent,   kBareLine, kBareLine | kStacked, kBareLine | kPercent,
+    kColumn, kColumn | kStacked, kColumn | kPercent, kBar,      kBar | kStacked,      kBar | kPercent,
+    kArea,   kArea | kStacked,   kArea | kPercent,   kMarkers};
+
+constexpr CPoint kOrigin(30, 20);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+
+/// A drawn chart away from its canvas' corner, without gridlines.
+class Plot : public DrawnChart
+{
+public:
+    Plot(DWORD type, const Table& series) : DrawnChart(type, series, kDefaultChartSize, kOrigin)
+    {
+        Data().m_axisY.bShowGrid = FALSE;
+        WithoutTexts().Draw();
+    }
+
+    CChartSeries& Series(int index) const { return *Frame().GetSeries(index); }
+    CPoint Point(int series, int index) const { return Series(series).Points().at(index); }
+    CRect Bar(int series, int index) const { return static_cast<CChart2Series&>(Series(series)).GetBarRect(index); }
+    COLORREF At(CPoint point) const { return canvas.Pixel(point + kOrigin); }
+    int CountNear(CPoint point, COLORREF color) const
+    {
+        return canvas.Count(color, CRect(-2, -2, 3, 3) + (point + kOrigin));
+    }
+    tagPOINTPROPERTY& Record(int series, int index) const { return Data().m_arrSeries[series].points[index]; }
+};
+
+CPoint Between(CPoint a, CPoint b)
+{
+    return CRect(a, b).CenterPoint();
+}
+
+} // namespace
+
+TEST(SeriesDrawing, EveryTypeShowsItsValuesInItsOwnWay)
+{
+    for (const DWORD type : kTypesWithAxes)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << type);
+        const Plot plot(type, {{10, 10, 10}, {30, 30, 30}, {10, 10, 5}});
+        const CRect area = plot.Data().m_rcPlot;
+        const bool horizontal = type & CHART_TYPE_HORIZONTAL;
+        const double shown = type & CHART_TYPE_PERCENT ? 0.8 : type & kStacked ? 40 : 30;
+        const CPoint point = plot.Point(1, 1);
+        EXPECT_NEAR(horizontal ? point.x - area.left : area.bottom - point.y,
+                    shown * plot.Data().m_axisY.dPixelsPerUnit, 1);
+        const CPoint middle = area.CenterPoint();
+        EXPECT_NEAR(horizontal ? point.y : point.x, horizontal ? middle.y : middle.x, 4);
+
+        const COLORREF color = AutomaticColor(1);
+        const CPoint halfway = Between(point, plot.Point(1, 2));
+        if (type & kLine)
+        {
+            EXPECT_EQ(plot.At(halfway) == color, type != kMarkers);
+            EXPECT_EQ(plot.At(point + CSize(0, 2)) == color, !(type & CHART_TYPE_NOMARKER));
+            continue;
+        }
+        const CSize inward = horizontal ? CSize(-3, 0) : CSize(0, 3);
+        EXPECT_EQ(plot.At(point + inward), color);
+        EXPECT_NE(plot.At(point - inward), color);
+        EXPECT_EQ(plot.At(halfway + inward) == color, (type & kArea) != 0);
+        if (type & kStacked)
+        {
+            EXPECT_EQ(plot.At(plot.Point(0, 1) - inward), color);
+            EXPECT_EQ(plot.At(plot.Point(0, 1) + inward), AutomaticColor(0));
+        }
+    }
+}
+
+TEST(SeriesDrawing, OddValuesAndLengthsAreDrawnAlikeEveryTime)
+{
+    const DrawnChart::Table tables[] = {{{NAN, INFINITY, -INFINITY}, {1, 2, 3}},
+                                        {{DBL_MAX, -DBL_MAX, DBL_MIN}, {DBL_MAX, -DBL_MAX, 0}},
+                                        {{1}, {}, {1, -2, 3, 4}},
+                                        {{0, 0}},
+                                        {{}}};
+    for (const DWORD type : kTypesWithAxes)
+    {
+        for (const DrawnChart::Table& table : tables)
+        {
+            SCOPED_TRACE(testing::Message() << std::hex << type << ", table " << &table - tables);
+            Plot plot(type, table);
+            plot.Data().SetDataSignKind(kLabelChoicePercent);
+            plot.Series(0).m_bSelected = true;
+            const std::vector<COLORREF> picture = plot.Draw().Draw().canvas.Pixels();
+            EXPECT_TRUE(plot.Draw().canvas.Pixels() == picture);
+            for (const CPoint point : plot.Series(0).Points())
+                EXPECT_TRUE(plot.Data().m_rcChart.PtInRect(point));
+        }
+    }
+}
+
+TEST(SeriesDrawing, StackedBarsStandOnTheirOwnSign)
+{
+    const Plot plot(kBar | kStacked, {{-2, 5}, {3, -0.0001}, {-1, 3}});
+    EXPECT_EQ(plot.Bar(0, 0).right, plot.Bar(1, 0).left);
+    EXPECT_EQ(plot.Bar(2, 0).right, plot.Bar(0, 0).left);
+    EXPECT_EQ(plot.Bar(2, 1).left, plot.Bar(0, 1).right); // a value too small to show does not reset the stack
+    EXPECT_LT(plot.Bar(0, 1).bottom, plot.Bar(0, 0).top);
+}
+
+TEST(SeriesDrawing, AShorterAreaEndsAtItsOwnCategory)
+{
+    const Plot plot(kArea | kStacked, {{5, 5}, {5, 5, 5}});
+    EXPECT_EQ(plot.Point(0, 1).x, plot.Point(1, 1).x);
+    EXPECT_EQ(plot.Point(1, 2).x, plot.Data().m_rcPlot.right);
+    EXPECT_EQ(plot.At(plot.Point(1, 2) + CSize(-10, 10)), AutomaticColor(1));
+}
+
+TEST(SeriesDrawing, APointHasItsOwnLookOrItsSeries)
+{
+    Plot columns(kColumn, {{5, 5, 5}});
+    columns.Data().m_arrSeries[0].pattern.nFillMode = MODE_AUTOMATIC;
+    columns.Data().m_arrSeries[0].pattern.crFill = kGreen;
+    columns.Record(0, 1).pattern = {.nFillMode = MODE_CUSTOM, .crFill = kGreen};
+    columns.Record(0, 2).pattern.nFillMode = MODE_NONE;
+    columns.Draw();
+    EXPECT_EQ(columns.At(columns.Bar(0, 0).CenterPoint()), AutomaticColor(0));
+    EXPECT_EQ(columns.At(columns.Bar(0, 1).CenterPoint()), kGreen);
+    EXPECT_EQ(columns.At(columns.Bar(0, 2).CenterPoint()), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(columns.At(columns.Bar(0, 2).TopLeft() + CSize(0, 9)), kBlack);
+
+    Plot line(kLine, {{5, 5, 5, 5}});
+    line.Data().m_arrSeries[0].pattern.nMarkerMode = MODE_NONE;
+    line.Record(0, 1).pattern = {.nLineMode = MODE_CUSTOM, .crLine = kGreen};
+    line.Record(0, 2).pattern.nLineMode = MODE_NONE;
+    line.Draw();
+    EXPECT_EQ(line.At(Between(line.Point(0, 1), line.Point(0, 2))), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(line.At(line.Point(0, 1) - CSize(9, 0)), kGreen);
+    EXPECT_EQ(line.At(line.Point(0, 3) - CSize(9, 0)), AutomaticColor(0));
+    EXPECT_EQ(line.At(line.Point(0, 1) + CSize(0, 2)), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(line.At(line.Point(0, 2) + CSize(0, 2)), AutomaticColor(0));
+
+    line.Data().m_arrSeries[0].pattern.nLineMode = MODE_NONE;
+    EXPECT_EQ(line.Draw().canvas.Count(kGreen), 0);
+}
+
+TEST(SeriesDrawing, TheLineRunsPastACellThatIsNotPlotted)
+{
+    FakeWorkbook book;
+    CHostCells::SetCallbacks({.ParseCellRef = book.ParseCellRef, .ParseRangeRef = book.ParseRangeRef});
+    book.AddSheet(L"Sales");
+    book.Set(L"Sales!B1", L"n/a");
+    Plot plot(kLine, {{5, 9, 5}});
+    plot.chart.m_pHost = CWnd::FromHandle(GetDesktopWindow());
+    plot.chart.m_pfnGetCellKind = book.GetCellKind;
+    plot.Data().SetSeriesRange(0, L"Sales!A1:C1");
+    plot.Draw();
+
+    EXPECT_EQ(plot.CountNear(plot.Point(0, 1), AutomaticColor(0)), 0);
+    EXPECT_GT(plot.CountNear(Between(plot.Point(0, 0), plot.Point(0, 2)), AutomaticColor(0)), 0);
+    CHostCells::SetCallbacks({});
+}
+
+TEST(SeriesDrawing, HandlesInvertTheSelectedSeries)
+{
+    Plot plot(kColumn, {{5, 8}});
+    plot.Series(0).m_bSelected = true;
+    plot.Draw();
+    const COLORREF inverse = AutomaticColor(0) ^ kWhite;
+    EXPECT_EQ(plot.canvas.Count(inverse), 2 * 8 * 8);
+    EXPECT_EQ(plot.At(plot.Bar(0, 1).CenterPoint() - CSize(4, 4)), inverse);
+}
+
+TEST(SeriesHitTest, EachFamilyIsHitWhereItIsDrawn)
+{
+    const Plot line(kLine, {{5, 5}, {9, 9}});
+    const CPoint onLine = Between(line.Point(0, 0), line.Point(0, 1));
+    EXPECT_TRUE(line.Series(0).HitTest(onLine - CSize(0, 4)));
+    EXPECT_FALSE(line.Series(0).HitTest(onLine - CSize(0, 7)));
+    EXPECT_EQ(line.Series(0).PointAtPos(line.Point(0, 1) + CSize(-4, 3)), 1);
+    EXPECT_EQ(line.Series(0).PointAtPos(line.Point(0, 1) + CSize(4, 0)), CChartSeries::kNone);
+    EXPECT_EQ(line.Series(0).GetTipText(onLine), L" Series1 Point2 ");
+    EXPECT_EQ(line.Series(1).GetTipText(line.Point(1, 0)), L" Series2 Point1  Value: 9");
+
+    const Plot columns(kColumn, {{5, -5}, {9, 9}});
+    EXPECT_EQ(columns.Series(0).PointAtPos(columns.Bar(0, 1).CenterPoint()), 1);
+    EXPECT_FALSE(columns.Series(0).HitTest(columns.Bar(1, 1).CenterPoint()));
+
+    const Plot areas(kArea | kStacked, {{5, 5, 5}, {5, 5, 5}});
+    const CPoint onEdge = Between(areas.Point(0, 1), areas.Point(0, 2));
+    EXPECT_EQ(areas.Series(1).PointAtPos(onEdge - CSize(0, 1)), 1);
+    EXPECT_FALSE(areas.Series(1).HitTest(onEdge + CSize(0, 1)));
+    EXPECT_TRUE(areas.Series(0).HitTest(onEdge + CSize(0, 1)));
+}
+
+TEST(SeriesLabels, StandClearOfTheirPointAndFollowTheUsersOffset)
+{
+    Plot line(kLine | kStacked, {{1, 1}, {2, 9}});
+    line.Data().SetDataSignKind(kLabelChoiceValue);
+    line.Draw();
+    EXPECT_STREQ(line.Record(1, 0).label.szText, L"3");
+    EXPECT_EQ(line.Record(1, 0).label.rect.left, line.Point(1, 0).x + 10);
+
+    Plot bars(kBar, {{4, -3, -9, 9}});
+    bars.Data().SetDataSignKind(kLabelChoiceValue);
+    bars.Draw();
+    EXPECT_EQ(bars.Record(0, 0).label.rect.left, bars.Bar(0, 0).right + 10);
+    EXPECT_EQ(bars.Record(0, 1).label.rect.right, bars.Bar(0, 1).left - 10);
+    bars.Record(0, 1).ptLabelOffset = CPoint(25, 0);
+    EXPECT_EQ(bars.Draw().Data().m_arrSeries[0].points[1].label.rect.right, bars.Bar(0, 1).left + 15);
+
+    Plot columns(kColumn, {{4, -3, -9, 9}});
+    columns.Data().SetDataSignKind(kLabelChoiceValue);
+    columns.Draw();
+    EXPECT_EQ(columns.Record(0, 0).label.rect.CenterPoint().y, columns.Bar(0, 0).top - 10);
+    EXPECT_EQ(columns.Record(0, 1).label.rect.CenterPoint().y, columns.Bar(0, 1).bottom + 10);
+}
+
+TEST(SeriesLabels, FollowThePointCountAndTheirKind)
+{
+    Plot plot(kLine, {{1, 2}});
+    plot.Data().SetDataSignKind(kLabelChoiceNumber);
+    plot.Draw().Data().Values(0).Add(3);
+    plot.Draw();
+    const CPoint onLabel = plot.Record(0, 2).label.rect.CenterPoint();
+    EXPECT_STREQ(plot.Record(0, 2).label.szText, L"3");
+    EXPECT_TRUE(plot.Series(0).HitTestTitles(onLabel, true));
+
+    plot.Data().SetDataSignKind(kLabelChoiceNone);
+    plot.Draw();
+    EXPECT_FALSE(plot.Series(0).HitTestTitles(onLabel, true));
+}

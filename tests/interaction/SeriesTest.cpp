@@ -1,0 +1,194 @@
+#include "core/model/Numeric.h"
+#include "resources/FormatIds.h"
+#include "tests/interaction/SeriesFixture.h"
+#include "tests/support/DialogDriver.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+
+constexpr DWORD kStackedColumns = CHART_TYPE_COLUMN | CHART_TYPE_STACKED;
+constexpr DWORD kPercentColumns = kStackedColumns | CHART_TYPE_PERCENT;
+
+/// From the end of a column to a place inside it.
+constexpr CSize kInside(0, 4);
+
+class SeriesInput : public SeriesFixture
+{
+protected:
+    /// The way up the screen that stands for so much on the value axis.
+    CSize Up(double units) const { return {0, -Round(units * Data().m_axisY.dPixelsPerUnit)}; }
+    double UnitsPerPixel() const { return 1 / Data().m_axisY.dPixelsPerUnit; }
+
+    void Format(UINT command, int choice, int button)
+    {
+        DialogDriver::Run([&] { OnCommand(command, 0, host.sheet, host.doc); },
+                          [&](DialogDriver& dialog) {
+                              dialog.Click(choice);
+                              dialog.Click(button);
+                          });
+    }
+};
+
+} // namespace
+
+TEST_F(SeriesInput, ClicksTellTheHostTheRangeAndThenTheCell)
+{
+    const HostMessage range{WM_CHART_SELECTRANGE, {2, 4, 5, 4, 0}};
+    Show(CHART_TYPE_LINE);
+    SelectPoint(Point(2, 2));
+    input.Click(CRect(Point(2, 0), Point(2, 1)).CenterPoint()); // on the line, but on no point
+    input.Click(Point(2, 0));
+    EXPECT_THAT(host.messages, ElementsAre(range, HostMessage{WM_CHART_SELECTCELL, {4, 4, 0}},
+                                           HostMessage{WM_CHART_SELECTCELL, {2, 4, 0}}));
+
+    input.Click(host.ChartRect().TopLeft() + CSize(8, 20));
+    host.messages.clear();
+    input.Click(Point(2, 0));
+    EXPECT_THAT(host.messages, ElementsAre(range));
+    EXPECT_THAT(host.book.writes, IsEmpty());
+    EXPECT_FALSE(Data().m_bModified);
+}
+
+TEST_F(SeriesInput, DraggingAPointWritesTheValueThatPutsItThere)
+{
+    const struct
+    {
+        DWORD type;
+        CSize grip;
+        CSize way;
+    } cases[] = {{CHART_TYPE_LINE, {0, 0}, {17, -30}},
+                 {CHART_TYPE_LINE | CHART_TYPE_STACKED, {0, 0}, {0, -15}},
+                 {kStackedColumns, kInside, {0, 20}},
+                 {kPercentColumns, kInside, {0, -20}},
+                 {CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL, {-4, 0}, {30, 9}},
+                 {CHART_TYPE_AREA | CHART_TYPE_STACKED, {4, 9}, {0, -15}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        host.book.Set(L"C3", 25);
+        Show(c.type);
+        const CPoint before = Point(1, 1);
+        SelectPoint(before + c.grip);
+        input.Drag(before + c.grip, before + c.grip + c.way, [] { EXPECT_TRUE(IsTipShown()); });
+
+        ASSERT_EQ(host.book.writes.size(), 1u);
+        EXPECT_EQ(host.book.writes[0].cell, L"C3");
+        EXPECT_EQ(Data().Values(1)[1], host.book.writes[0].value);
+        const CSize moved = Point(1, 1) - before;
+        const bool horizontal = c.type & CHART_TYPE_HORIZONTAL;
+        EXPECT_NEAR(moved.cx, horizontal ? c.way.cx : 0, 1);
+        EXPECT_NEAR(moved.cy, horizontal ? 0 : c.way.cy, 1);
+        EXPECT_TRUE(Data().m_bModified);
+        EXPECT_FALSE(IsTipShown());
+    }
+}
+
+TEST_F(SeriesInput, DraggingASeriesShiftsItsPlottedCells)
+{
+    host.book.Set(L"D3", L"n/a");
+    Show(kStackedColumns);
+    const double pixel = UnitsPerPixel();
+    const CPoint grip = Point(1, 0) + kInside;
+    input.Drag(grip, grip + Up(10));
+
+    EXPECT_EQ(host.book.writes.size(), 3u);
+    EXPECT_NEAR(host.book.Number(L"B3"), 25, 2 * pixel);
+    EXPECT_NEAR(host.book.Number(L"C3") - host.book.Number(L"B3"), 10, 1e-9);
+    EXPECT_NEAR(host.book.Number(L"E3") - host.book.Number(L"B3"), 20, 1e-9);
+}
+
+TEST_F(SeriesInput, DragsWithoutAResultWriteNothing)
+{
+    Show(kPercentColumns);
+    const CPoint top = Point(2, 1) + kInside;
+    input.Drag(top, top + CSize(0, 20));
+
+    const CPoint middle = Point(1, 1) + kInside;
+    input.Drag(middle, middle + CSize(12, 0));
+    input.DragAlong({middle, middle + CSize(0, 20), middle});
+
+    EXPECT_THAT(host.book.writes, IsEmpty());
+    EXPECT_FALSE(Data().m_bModified);
+}
+
+TEST_F(SeriesInput, TheGhostFollowsTheMouseAndALostCaptureEndsTheDrag)
+{
+    Show(CHART_TYPE_LINE);
+    const CPoint grip = Point(2, 1);
+    SelectPoint(grip);
+    const CRect belowLine(grip + CSize(-9, 15), CSize(8, 12));
+    const auto ghostPixels = [&] {
+        return Canvas(host.ChartWindow()).Count(GetSysColor(COLOR_BTNFACE) ^ kWhite, belowLine);
+    };
+    input.Drag(grip, grip + CSize(0, 22), [&] {
+        EXPECT_GT(ghostPixels(), 0);
+        ReleaseCapture();
+    });
+    ASSERT_EQ(host.book.writes.size(), 1u);
+    EXPECT_LT(host.book.Number(L"C4"), 10);
+}
+
+TEST_F(SeriesInput, ADragSurvivesTheDataChangingUnderIt)
+{
+    for (const LPCWSTR smaller : {L"A1:C4", L"A1:E2"})
+    {
+        Show(CHART_TYPE_COLUMN);
+        const CPoint grip = Point(2, 3) + kInside;
+        input.Drag(grip, grip + Up(5), [&] {
+            host.SetCells(0, smaller);
+            host.Paint();
+        });
+        EXPECT_THAT(host.book.writes, IsEmpty());
+    }
+}
+
+TEST_F(SeriesInput, MenusFormatOrDeleteWhatIsSelected)
+{
+    const MenuLine clear{L"Clear(&A)", ID_SERIES_DELETE};
+    Show(kStackedColumns);
+    const CPoint at = Point(1, 1) + kInside;
+    EXPECT_THAT(input.RightClick(at),
+                ElementsAre(MenuLine{L"Format Data Series(&O)...", ID_FORMAT_SERIES}, MenuLine{}, clear));
+    input.Click(at);
+    EXPECT_THAT(input.RightClick(at, ID_SERIES_DELETE),
+                ElementsAre(MenuLine{L"Format Data Point(&O)...", ID_FORMAT_POINT}, MenuLine{}, clear));
+
+    ASSERT_EQ(Data().SeriesCount(), 2);
+    EXPECT_EQ(Data().GetSeriesName(1), L"West");
+    EXPECT_EQ(Series(1).GetValue(1), 20 + 10);
+    EXPECT_TRUE(Data().m_bModified);
+}
+
+TEST_F(SeriesInput, DeletingTheLastSeriesDeletesTheChart)
+{
+    Show(CHART_TYPE_COLUMN, L"A1:E2");
+    Data().m_bShowLegend = FALSE;
+    host.Paint();
+    input.RightClick(Point(0, 1) + kInside, ID_SERIES_DELETE);
+    EXPECT_EQ(host.ChartCount(), 0);
+}
+
+TEST_F(SeriesInput, FormatDialogsChangeTheSeriesOrOnePoint)
+{
+    Show(CHART_TYPE_COLUMN);
+    const tagSERIESPROPERTY& columns = Data().m_arrSeries[1];
+    input.Click(Point(1, 1) + kInside);
+    Format(ID_FORMAT_SERIES, IDC_FILL_NONE, IDCANCEL);
+    EXPECT_FALSE(Data().m_bModified);
+    Format(ID_FORMAT_SERIES, IDC_FILL_NONE, IDOK);
+    EXPECT_EQ(columns.pattern.nFillMode, MODE_NONE);
+    EXPECT_EQ(columns.points[3].pattern.nFillMode, MODE_AUTOMATIC);
+    EXPECT_TRUE(Data().m_bModified);
+
+    Show(CHART_TYPE_LINE);
+    const tagSERIESPROPERTY& line = Data().m_arrSeries[2];
+    SelectPoint(Point(2, 1));
+    Format(ID_FORMAT_POINT, IDC_MARKER_NONE, IDOK);
+    EXPECT_EQ(line.points[1].pattern.nMarkerMode, MODE_NONE);
+    EXPECT_EQ(line.points[2].pattern.nMarkerMode, MODE_CUSTOM);
+    EXPECT_EQ(line.pattern.nMarkerMode, MODE_CUSTOM);
+    EXPECT_TRUE(Data().m_bModified);
+}
