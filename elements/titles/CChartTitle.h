@@ -78,12 +78,12 @@ protected:
     virtual void RunCommand(UINT command);
     virtual void Hide();
 
+    static void ApplyDefaultFace(LOGFONTW& font);
     CSize TextExtent(const tagTITLEPROPERTY& record) const;
 
 private:
     friend class CInPlaceEdit;
 
-    static void ApplyDefaultFace(LOGFONTW& font);
     void RemeasureFromTracker(tagTITLEPROPERTY& record);
     void Move(CPoint windowPoint);
     void FormatTitle();
