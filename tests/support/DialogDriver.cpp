@@ -2,6 +2,7 @@
 
 #include "classlib/gdi/CSelectGuard.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/WindowQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -17,43 +18,6 @@ namespace
 {
 constexpr int kLongestName = 256;
 constexpr std::wstring_view kDialogClass = L"#32770";
-
-std::wstring ClassOf(HWND window)
-{
-    wchar_t name[kLongestName]{};
-    GetClassNameW(window, name, kLongestName);
-    return name;
-}
-
-std::wstring TextOf(HWND window)
-{
-    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
-    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
-    return text;
-}
-
-CRect ClientRect(HWND window)
-{
-    CRect rect;
-    GetClientRect(window, rect);
-    return rect;
-}
-
-BOOL CALLBACK CollectVisible(HWND window, LPARAM list)
-{
-    if (IsWindowVisible(window))
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> VisibleControls(HWND dialog)
-{
-    std::vector<HWND> controls;
-    EnumChildWindows(dialog, CollectVisible, reinterpret_cast<LPARAM>(&controls));
-    // The parts of a combo box have ids of their own, which a template may use as well.
-    std::erase_if(controls, [](HWND control) { return ClassOf(GetParent(control)) == WC_COMBOBOXW; });
-    return controls;
-}
 
 MSG PumpOneMessage()
 {
@@ -213,10 +177,10 @@ void DialogDriver::Run(const std::function<void()>& open, const Script& script)
 
 HWND DialogDriver::Front()
 {
-    std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), CollectVisible, reinterpret_cast<LPARAM>(&windows));
-    const auto found = std::ranges::find_if(
-        windows, [](HWND window) { return IsWindowEnabled(window) && ClassOf(window) == kDialogClass; });
+    const std::vector<HWND> windows = ThreadWindows();
+    const auto found = std::ranges::find_if(windows, [](HWND window) {
+        return IsWindowVisible(window) && IsWindowEnabled(window) && ClassOf(window) == kDialogClass;
+    });
     return found == windows.end() ? nullptr : *found;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/InputDriver.h"
 
 #include "classlib/base/CRect.h"
+#include "tests/support/WindowQueries.h"
 
 #include <stdexcept>
 #include <utility>
@@ -79,23 +80,6 @@ void SetKey(BYTE key, bool down)
         SendKeyEvent(key, static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), down ? 0 : KEYEVENTF_KEYUP);
 }
 
-/// The popup menu that this thread is showing, if any.
-HMENU OpenMenu()
-{
-    HMENU menu = nullptr;
-    const auto ask = [](HWND window, LPARAM result) WINAPI -> BOOL {
-        constexpr std::wstring_view kMenuClass = L"#32768";
-        wchar_t name[kMenuClass.size() + 2] = {};
-        GetClassNameW(window, name, std::size(name));
-        if (name != kMenuClass || !IsWindowVisible(window))
-            return TRUE;
-        *reinterpret_cast<HMENU*>(result) = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
-        return FALSE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), ask, reinterpret_cast<LPARAM>(&menu));
-    return menu;
-}
-
 std::vector<MenuLine> ReadItems(HMENU menu)
 {
     std::vector<MenuLine> items;
@@ -106,18 +90,6 @@ std::vector<MenuLine> ReadItems(HMENU menu)
         items.push_back({text, text[0] ? GetMenuItemID(menu, i) : 0});
     }
     return items;
-}
-
-/// Moves the cursor onto the item with `command`; false when there is none.
-bool PointAtItem(HMENU menu, UINT command)
-{
-    for (int i = 0; i < GetMenuItemCount(menu); ++i)
-    {
-        RECT item;
-        if (GetMenuItemID(menu, i) == command && GetMenuItemRect(nullptr, menu, i, &item))
-            return SetCursorPos((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    }
-    return false;
 }
 } // namespace
 
@@ -207,11 +179,7 @@ std::vector<MenuLine> InputDriver::RightClick(CPoint point, UINT command)
 
 void InputDriver::PressKey(BYTE key, BYTE modifier)
 {
-    Run({[&] {
-        SetKey(modifier, true);
-        SendKey(key);
-        SetKey(modifier, false);
-    }});
+    Run({[&] { SendKey(key, modifier); }});
 }
 
 void InputDriver::Type(std::wstring_view text)
@@ -244,6 +212,15 @@ void InputDriver::Run(std::deque<Step> steps)
         std::rethrow_exception(script.failure);
 }
 
+void InputDriver::Repeat(const std::function<bool()>& step)
+{
+    Step again = [&] {
+        if (step())
+            g_script->steps.push_back(again);
+    };
+    Run({again});
+}
+
 void InputDriver::Settle()
 {
     Run({});
@@ -266,8 +243,38 @@ void InputDriver::SendRightClick()
     SendButtons(MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP);
 }
 
-void InputDriver::SendKey(BYTE key)
+void InputDriver::SendDoubleClick()
 {
+    SendButtons(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP);
+    SendButtonsAt(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, g_buttonTime);
+}
+
+void InputDriver::SendKey(BYTE key, BYTE modifier)
+{
+    SetKey(modifier, true);
     SetKey(key, true);
     SetKey(key, false);
+    SetKey(modifier, false);
+}
+
+HMENU InputDriver::OpenMenu()
+{
+    constexpr std::wstring_view kMenuClass = L"#32768";
+    for (const HWND window : ThreadWindows())
+    {
+        if (IsWindowVisible(window) && ClassOf(window) == kMenuClass)
+            return reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+    }
+    return nullptr;
+}
+
+bool InputDriver::PointAtItem(HMENU menu, UINT command)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    {
+        RECT item;
+        if (GetMenuItemID(menu, i) == command && GetMenuItemRect(nullptr, menu, i, &item))
+            return SetCursorPos((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    }
+    return false;
 }

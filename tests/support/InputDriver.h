@@ -57,6 +57,8 @@ public:
 
     /// Takes the steps one by one, for gestures other than those above; rethrows what a step throws.
     static void Run(std::deque<Step> steps);
+    /// Takes one step again and again, until it gives false.
+    static void Repeat(const std::function<bool()>& step);
     /// Lets the thread deal with all that is waiting for it, painting included.
     static void Settle();
 
@@ -65,7 +67,13 @@ public:
     /// Takes MOUSEEVENTF_ button flags.
     static void SendButtons(DWORD flags);
     static void SendRightClick();
-    static void SendKey(BYTE key);
+    static void SendDoubleClick();
+    static void SendKey(BYTE key, BYTE modifier = 0);
+
+    /// The popup menu that this thread is showing, if any.
+    static HMENU OpenMenu();
+    /// Moves the cursor onto the item with `command`; false when there is none.
+    static bool PointAtItem(HMENU menu, UINT command);
 
 private:
     HWND m_window;

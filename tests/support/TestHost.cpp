@@ -134,7 +134,10 @@ LRESULT CALLBACK TestHost::WindowProc(HWND window, UINT message, WPARAM wParam, 
     if (auto* host = reinterpret_cast<TestHost*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
     {
         host->Record(window, message, wParam, lParam);
-        if (window == host->m_chartWindow && host->Forward(message, wParam, lParam))
+        ++host->m_forwardDepth;
+        const bool forwarded = window == host->m_chartWindow && host->Forward(message, wParam, lParam);
+        --host->m_forwardDepth;
+        if (forwarded)
             return message == WM_SETCURSOR;
         if (window == host->m_topWindow && message == WM_SETFOCUS)
             SetFocus(host->m_chartWindow);

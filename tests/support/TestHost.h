@@ -78,6 +78,9 @@ public:
     /// The edit that is waiting for a range, or null.
     HWND RangeEdit() const { return m_rangeEdit; }
 
+    /// Whether a forwarded message has yet to return, as under a drag, a menu or a modal dialog.
+    bool IsForwarding() const { return m_forwardDepth > 0; }
+
     FakeWorkbook book;
     CSheetChartArray* doc = nullptr;   ///< A test that destroys it sets it to null.
     int sheet = 0;                     ///< The sheet that is shown and gets the input.
@@ -97,4 +100,5 @@ private:
     CWnd m_hostObject;
     HWND m_chartWindow = nullptr;
     HWND m_rangeEdit = nullptr;
+    int m_forwardDepth = 0;
 };

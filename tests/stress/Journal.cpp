@@ -1,0 +1,84 @@
+#include "tests/stress/Journal.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace
+{
+constexpr int kRememberedSteps = 24;
+
+const char* g_driver = "";
+unsigned g_seed = 0;
+int g_round = 0;
+int g_step = 0;
+std::atomic<long long> g_totalSteps = 0;
+/// Not on the heap, which is being watched and may be in ruins when these are needed.
+std::array<std::array<char, 100>, kRememberedSteps> g_recentSteps;
+std::map<std::string, std::map<std::string, int>> g_tally;
+} // namespace
+
+void journal::BeginRound(const char* driver, unsigned seed, int round)
+{
+    g_driver = driver;
+    g_seed = seed;
+    g_round = round;
+    g_step = 0;
+}
+
+void journal::Step(std::string_view action)
+{
+    auto& line = g_recentSteps[++g_step % kRememberedSteps];
+    line[action.copy(line.data(), line.size() - 1)] = '\0';
+    ++g_totalSteps;
+}
+
+long long journal::TotalSteps()
+{
+    return g_totalSteps;
+}
+
+void journal::Reached(const std::string& group, const std::string& what)
+{
+    ++g_tally[group][what];
+}
+
+void journal::PrintTally()
+{
+    for (const auto& [group, counts] : g_tally)
+    {
+        std::printf("  %s:", group.c_str());
+        const char* separator = " ";
+        for (const auto& [what, count] : counts)
+            std::printf("%s%s %d", std::exchange(separator, ", "), what.c_str(), count);
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+    g_tally.clear();
+}
+
+void journal::Fail(std::string_view fault)
+{
+    for (int step = std::max(1, g_step - kRememberedSteps + 1); step <= g_step; ++step)
+        std::printf("  step %d: %s\n", step, g_recentSteps[step % kRememberedSteps].data());
+    std::printf("FAILED: %.*s\n", static_cast<int>(fault.size()), fault.data());
+    std::printf("%s, seed %u, round %d, step %d. To repeat it: scripts/stress 0 %u %s %d\n", g_driver, g_seed, g_round,
+                g_step, g_seed, g_driver, g_round);
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+    std::abort();
+}
+
+std::string Utf8(std::wstring_view text)
+{
+    constexpr int kMostBytesPerUnit = 3;
+    std::string bytes(text.size() * kMostBytesPerUnit, '\0');
+    bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                                     static_cast<int>(bytes.size()), nullptr, nullptr));
+    return bytes;
+}

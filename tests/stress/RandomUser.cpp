@@ -1,0 +1,354 @@
+#include "tests/stress/RandomUser.h"
+
+#include "classlib/window/ExceptionBoundary.h"
+#include "resources/SheetIds.h"
+#include "tests/stress/Aim.h"
+#include "tests/stress/Checks.h"
+#include "tests/stress/Journal.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/WindowQueries.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace
+{
+/// On the screen, clear of the host.
+constexpr CPoint kParkingPlace{845, 200};
+
+std::string Describe(const char* action, CPoint point)
+{
+    return std::string(action) + " at " + std::to_string(point.x) + ", " + std::to_string(point.y);
+}
+
+/// Only English captions are counted, to keep the tally short.
+void ReachedCaption(const char* group, std::wstring text)
+{
+    text = text.substr(0, text.find(L'('));
+    if (!text.empty() && std::ranges::all_of(text, [](wchar_t character) { return character <= L'~'; }))
+        journal::Reached(group, Utf8(text));
+}
+
+bool IsFileDialog(HWND dialog)
+{
+    return FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr) != nullptr;
+}
+
+bool ClosesDialog(HWND control)
+{
+    const int id = GetDlgCtrlID(control);
+    return id == IDOK || id == IDCANCEL || id == IDC_WIZ_CANCEL || id == IDC_WIZ_FINISH;
+}
+
+void PointInto(HWND window, Dice& dice)
+{
+    CRect area = ClientRect(window);
+    if (ClassOf(window) == WC_TABCONTROLW)
+        TabCtrl_GetItemRect(window, dice.Below(TabCtrl_GetItemCount(window)), &area);
+    InputDriver(window).SendMove(dice.PointIn(area));
+}
+
+void Click()
+{
+    InputDriver::SendButtons(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP);
+}
+} // namespace
+
+RandomUser::RandomUser(TestHost& host, RandomHost& program, Dice& dice)
+    : m_host(host), m_program(program), m_dice(dice), m_input(host.ChartWindow())
+{
+}
+
+void RandomUser::Play(int steps)
+{
+    InputDriver::Repeat([&] {
+        bool more = true;
+        AfxCatchAll([&] {
+            Observe();
+            if (steps-- > 0)
+                Act();
+            else
+                more = LeaveModalLoop();
+        });
+        return more;
+    });
+}
+
+void RandomUser::Observe()
+{
+    for (const HostMessage& heard : std::exchange(m_host.messages, {}))
+    {
+        static const std::map<UINT, const char*> kNames = {{WM_CHART_SELECTCELL, "point selected"},
+                                                           {WM_CHART_SELECTRANGE, "series selected"},
+                                                           {WM_CHART_TRACKING, "chart tracked"},
+                                                           {WM_RANGEPICK_BEGIN, "picking begun"},
+                                                           {WM_RANGEPICK_END, "picking ended"}};
+        journal::Reached("heard", kNames.at(heard.message));
+    }
+    if (!std::exchange(m_host.book.pictures, {}).empty())
+        journal::Reached("heard", "picture saved");
+    CheckWrites(m_host, std::exchange(m_released, false), m_press);
+}
+
+void RandomUser::Act()
+{
+    const HWND dialog = DialogDriver::Front();
+    if (m_holding)
+    {
+        ContinueDrag();
+    }
+    else if (const HMENU menu = InputDriver::OpenMenu())
+    {
+        UseMenu(menu);
+    }
+    else if (const HWND popup = GetCapture())
+    {
+        journal::Reached("steps in", "palette or list");
+        m_dice.OneIn(4) ? PressKey({VK_ESCAPE, VK_RETURN, VK_DOWN, VK_RIGHT, VK_TAB}) : UseControl(popup);
+    }
+    else if (dialog && (m_host.IsForwarding() || !m_dice.OneIn(6)))
+    {
+        UseDialog(dialog);
+    }
+    else if (const HWND editor = TitleEditor(); editor && !m_dice.OneIn(4))
+    {
+        UseEditor(editor);
+    }
+    else
+    {
+        UseCharts();
+    }
+}
+
+/// False when there is none. It counts no step, so that a loop which cannot be left shows as a hang.
+bool RandomUser::LeaveModalLoop()
+{
+    if (m_holding)
+        Release();
+    else if (InputDriver::OpenMenu() || GetCapture())
+        InputDriver::SendKey(VK_ESCAPE);
+    else if (m_host.IsForwarding())
+        PostMessageW(DialogDriver::Front(), WM_COMMAND, IDCANCEL, 0);
+    else
+        return false;
+    return true;
+}
+
+void RandomUser::UseCharts()
+{
+    if (m_host.ChartCount() == 0 || (m_host.ChartCount() < 3 && m_dice.OneIn(60)))
+    {
+        m_program.AddChart();
+        if (m_dice.OneIn(3))
+            ChartGuide(m_host.sheet, m_host.doc);
+    }
+    else if (m_dice.OneIn(200))
+    {
+        m_program.Destroy();
+    }
+    else if (m_dice.OneIn(5))
+    {
+        m_program.Act();
+    }
+    else if (m_dice.OneIn(40))
+    {
+        PressKey({VK_DELETE, VK_ESCAPE, VK_RETURN, VK_TAB});
+    }
+    else if (m_dice.OneIn(15))
+    {
+        // As from a host's own menu or accelerator, whether or not it fits the selection.
+        const int command = m_dice.Between(ID_FORMAT_CHARTAREA, ID_CHART_OPTIONS);
+        journal::Step("command " + std::to_string(command));
+        PostMessageW(m_host.ChartWindow(), WM_COMMAND, command, 0);
+    }
+    else
+    {
+        PressOnChart();
+    }
+}
+
+void RandomUser::PressOnChart()
+{
+    // Coming back to the same place is what leads from a series to its point, and from a legend to its entry.
+    if (m_dice.OneIn(2))
+        m_press = Aim(m_host, m_dice);
+    PointAt(m_press);
+    switch (m_dice.Below(8))
+    {
+    case 0:
+        journal::Step(Describe("double-click", m_press));
+        return InputDriver::SendDoubleClick();
+    case 1:
+    case 2:
+        journal::Step(Describe("right-click", m_press));
+        return InputDriver::SendRightClick();
+    case 3:
+    case 4:
+        journal::Step(Describe("press", m_press));
+        return Press();
+    default:
+        journal::Step(Describe("click", m_press));
+        return Click();
+    }
+}
+
+void RandomUser::ContinueDrag()
+{
+    if (m_dice.OneIn(12))
+        return PressKey({VK_ESCAPE, VK_DELETE});
+    if (m_dice.OneIn(8))
+        return m_program.Act();
+
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    cursor = m_dice.Near(cursor, m_dice.Pick({1, 10, 40, 40, 150, 900}));
+    journal::Step(Describe("drag to the screen", cursor));
+    SetCursorPos(cursor.x, cursor.y);
+    if (m_dice.OneIn(20) && GetCapture())
+        InputDriver::SendRightClick();
+    else if (!m_dice.OneIn(3))
+        Release();
+}
+
+void RandomUser::UseMenu(HMENU menu)
+{
+    if (m_host.IsForwarding() && m_dice.OneIn(10))
+        return m_program.Act();
+
+    // An edit control's own menu would bring in the clipboard, which outlives the round.
+    const int item = m_dice.OneIn(3) ? 0 : m_dice.Below(GetMenuItemCount(menu));
+    wchar_t text[MAX_PATH]{};
+    if (!m_host.IsForwarding() || GetMenuItemID(menu, item) < ID_FORMAT_CHARTAREA ||
+        !GetMenuStringW(menu, item, text, MAX_PATH, MF_BYPOSITION))
+        return PressKey({VK_ESCAPE});
+
+    journal::Step("choose " + Utf8(text));
+    ReachedCaption("menu items", text);
+    InputDriver::PointAtItem(menu, GetMenuItemID(menu, item));
+    Click();
+}
+
+void RandomUser::UseDialog(HWND dialog)
+{
+    if (IsFileDialog(dialog))
+        return UseFileDialog(dialog);
+    ReachedCaption("steps in", TextOf(dialog));
+    if (IsInterrupted(m_host.RangeEdit() ? "range picker" : "sheet or wizard"))
+        return;
+    if (m_host.RangeEdit() && m_dice.OneIn(2))
+    {
+        const std::wstring reference = m_dice.Reference();
+        journal::Step("pick " + Utf8(reference));
+        m_host.PickRange(reference.c_str());
+        return;
+    }
+
+    std::vector<HWND> controls = VisibleControls(dialog);
+    const bool mayClose = m_dice.OneIn(2);
+    std::erase_if(controls, [&](HWND control) {
+        return !IsWindowEnabled(control) || ClassOf(control) == WC_STATICW || ClassOf(control) == ClassOf(dialog) ||
+               (ClosesDialog(control) && !mayClose);
+    });
+    if (controls.empty() || m_dice.OneIn(6))
+        PressKey({VK_TAB, VK_TAB, VK_DOWN, VK_UP, VK_RIGHT, VK_END, VK_SPACE, VK_RETURN, VK_RETURN, VK_ESCAPE});
+    else
+        UseControl(m_dice.PickFrom(controls));
+}
+
+void RandomUser::UseControl(HWND control)
+{
+    const std::wstring kind = ClassOf(control);
+    const HWND edit = kind == WC_EDITW ? control : FindWindowExW(control, nullptr, WC_EDITW, nullptr);
+    if (edit && !m_dice.OneIn(4))
+        return TypeInto(edit);
+
+    journal::Step("click " + Utf8(kind + L' ' + TextOf(control)) + ' ' + std::to_string(GetDlgCtrlID(control)));
+    PointInto(control, m_dice);
+    if (m_dice.OneIn(10))
+        Press();
+    else if (m_dice.OneIn(10))
+        InputDriver::SendDoubleClick();
+    else
+        Click();
+}
+
+/// Only answers it: its controls are the platform's, and work on real files.
+void RandomUser::UseFileDialog(HWND dialog)
+{
+    journal::Step("answer the file dialog");
+    SetWindowTextW(GetFocus(), L"picture");
+    PostMessageW(dialog, WM_COMMAND, m_dice.Pick({IDOK, IDCANCEL}), 0);
+}
+
+void RandomUser::UseEditor(HWND editor)
+{
+    journal::Reached("steps in", "title editor");
+    if (IsInterrupted("title editor"))
+        return;
+    if (m_dice.OneIn(2))
+        TypeInto(editor);
+    else
+        PressKey({VK_RETURN, VK_ESCAPE, VK_BACK, VK_DELETE, VK_TAB, VK_HOME, 'A'});
+}
+
+bool RandomUser::IsInterrupted(const char* open)
+{
+    if (!m_dice.OneIn(8))
+        return false;
+    if (m_host.IsForwarding() || !m_dice.OneIn(5))
+    {
+        m_program.Act();
+        return true;
+    }
+    journal::Reached("destroyed under", open);
+    m_program.Destroy();
+    return true;
+}
+
+/// Pushes aside the sheets that cover the point.
+void RandomUser::PointAt(CPoint point)
+{
+    for (const HWND window : ThreadWindows())
+    {
+        if (window != m_host.TopWindow() && IsWindowVisible(window))
+            SetWindowPos(window, nullptr, kParkingPlace.x, kParkingPlace.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_input.SendMove(point);
+}
+
+void RandomUser::Press()
+{
+    InputDriver::SendButtons(MOUSEEVENTF_LEFTDOWN);
+    m_holding = true;
+}
+
+void RandomUser::Release()
+{
+    InputDriver::SendButtons(MOUSEEVENTF_LEFTUP);
+    m_holding = false;
+    m_released = true;
+}
+
+void RandomUser::PressKey(std::initializer_list<int> keys)
+{
+    const int key = m_dice.Pick(keys);
+    journal::Step("key " + std::to_string(key));
+    InputDriver::SendKey(static_cast<BYTE>(key), key == VK_TAB ? m_dice.Pick<BYTE>({0, VK_SHIFT, VK_CONTROL}) : 0);
+}
+
+void RandomUser::TypeInto(HWND edit)
+{
+    const std::wstring text =
+        m_dice.Pick({m_dice.Text(), m_dice.Reference(), m_dice.Reference(), FakeWorkbook::Value(m_dice.Number()).text});
+    journal::Step("type into " + std::to_string(GetDlgCtrlID(edit)) + ": " + Utf8(text));
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+HWND RandomUser::TitleEditor() const
+{
+    return GetWindow(m_host.ChartWindow(), GW_CHILD);
+}
