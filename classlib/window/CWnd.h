@@ -25,6 +25,8 @@ class CLASSLIB_API CWnd : public CObject
     /// That object, or else a stand-in that is good for as long as the window exists. All members that give a window
     /// (GetParent, GetDlgItem, GetFocus...) answer in this way.
     static CWnd* Lookup(HWND window);
+    /// Frees the stand-ins that Lookup made for windows now destroyed, as also happens whenever many have gathered.
+    static void DeleteTempMap();
 
     operator HWND() const { return m_hWnd; }
     HWND GetSafeHwnd() const { return m_hWnd; }

@@ -21,6 +21,12 @@ public:
         return &entry.object;
     }
 
+    void SweepNow()
+    {
+        const std::lock_guard lock(m_mutex);
+        Sweep(nullptr);
+    }
+
 private:
     static constexpr std::size_t kSweepInterval = 256;
 
@@ -61,4 +67,9 @@ CWnd* CWnd::Lookup(HWND window)
 {
     CWnd* own = FromHandlePermanent(window);
     return own || !window ? own : StandIns().Get(window, false);
+}
+
+void CWnd::DeleteTempMap()
+{
+    StandIns().SweepNow();
 }

@@ -5,7 +5,7 @@
 int CreateChart(HWND window, CWnd* host, int sheet, CSheetChartArray* doc)
 {
     return With<-1>(
-        doc, [&](CSheetChartArray& d) { return d.GrowToSheet(sheet).CreateChart(CWnd::FromHandle(window), host); });
+        doc, [&](CSheetChartArray& d) { return d.GrowToSheet(sheet).CreateChart(d.WindowObject(window), host); });
 }
 
 void DestroyChart(int chart, int sheet, CSheetChartArray* doc)
@@ -28,7 +28,7 @@ BOOL CopyChart(int source, int destination, CSheetChartArray* doc)
 
 void SubclassWnd(HWND window, CWnd* host, int sheet, CSheetChartArray* doc)
 {
-    WithSheet(doc, sheet, [&](CSheetChart& s) { s.SubclassWnd(CWnd::FromHandle(window), host); });
+    WithSheet(doc, sheet, [&](CSheetChart& s) { s.SubclassWnd(doc->WindowObject(window), host); });
 }
 
 void SetCellCallBacks(GetCellKindProc getCellKind, ParseCellRefProc parseCellRef, GetCellRefTextProc getCellRefText,

@@ -40,8 +40,7 @@ BOOL OnCommand(WPARAM wParam, LPARAM lParam, int sheet, CSheetChartArray* doc)
 
 BOOL OnSetCursor(HWND window, UINT hitTest, UINT message, int sheet, CSheetChartArray* doc)
 {
-    return WithSheet(doc, sheet,
-                     [&](CSheetChart& s) { return s.OnSetCursor(CWnd::FromHandle(window), hitTest, message); });
+    return WithSheet(doc, sheet, [&](CSheetChart& s) { return s.OnSetCursor(CWnd::Lookup(window), hitTest, message); });
 }
 
 void OnKeyDown(UINT key, UINT, UINT, int sheet, CSheetChartArray* doc)

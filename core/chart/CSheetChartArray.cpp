@@ -119,3 +119,12 @@ void CSheetChartArray::RenameSheet(const CString& oldName, const CString& newNam
         }
     }
 }
+
+CWnd* CSheetChartArray::WindowObject(HWND window)
+{
+    if (!window)
+        return nullptr;
+    CWnd& object = m_windows[window];
+    object.Attach(window);
+    return &object;
+}

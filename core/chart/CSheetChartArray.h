@@ -2,8 +2,10 @@
 
 #include "classlib/base/CArray.h"
 #include "classlib/base/CString.h"
+#include "classlib/window/CWnd.h"
 #include "core/chart/CSheetChart.h"
 
+#include <map>
 #include <memory>
 
 /// The chart document: one collection of charts for each sheet of a workbook, numbered by its position.
@@ -30,10 +32,15 @@ public:
     /// Rewrites the references of every chart to a sheet that has a new name.
     void RenameSheet(const CString& oldName, const CString& newName);
 
+    /// An object for a window of the host; null for none. It goes with the document, whereas one from CWnd::FromHandle
+    /// would stay for every window that ever showed a chart.
+    CWnd* WindowObject(HWND window);
+
 private:
     void GrowTo(int total);
     void Renumber();
     void DestroySheets(int start, int count);
 
+    std::map<HWND, CWnd> m_windows;
     CArray<std::unique_ptr<CSheetChart>> m_sheets;
 };

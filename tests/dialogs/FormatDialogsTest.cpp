@@ -8,8 +8,8 @@
 #include "dialogs/format/CSeriesFormatDlg.h"
 #include "dialogs/format/CXAxisFormatDlg.h"
 #include "tests/dialogs/DialogTest.h"
-
-#include <malloc.h>
+#include "tests/support/HeapBlocks.h"
+#include "tests/support/WindowQueries.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,42 +32,6 @@ std::vector<int> TabCycle()
     return cycle;
 }
 
-int CountHeapBlocks()
-{
-    int count = 0;
-    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;)
-        count += block._useflag == _USEDENTRY;
-    return count;
-}
-
-/// The class library keeps its stand-ins for dead windows until enough have gathered; this adds to them until then.
-int CountHeapBlocksWithoutStandIns()
-{
-    constexpr int kClearDrop = 100;
-    for (int last = 0;;)
-    {
-        const HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-        CWnd::Lookup(window);
-        DestroyWindow(window);
-        const int count = CountHeapBlocks();
-        if (count + kClearDrop < std::exchange(last, count))
-            return count;
-    }
-}
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count)
-{
-    ++*reinterpret_cast<int*>(count);
-    return TRUE;
-}
-
-int CountWindows()
-{
-    int count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 TEST_F(FormatDialogs, LeaveNoGdiObjectWindowOrMemoryBehind)
 {
     const auto useEveryPage = [&] {
@@ -87,7 +51,9 @@ TEST_F(FormatDialogs, LeaveNoGdiObjectWindowOrMemoryBehind)
         CDlgUnit unit(&parent, 0);
         Confirm(unit, [](DialogDriver&) {});
     };
-    const auto held = [] { return std::array{CountGdiObjects(), CountWindows(), CountHeapBlocksWithoutStandIns()}; };
+    const auto held = [] {
+        return std::array{CountGdiObjects(), static_cast<int>(ThreadWindows().size()), CountHeapBlocks()};
+    };
 
     useEveryPage(); // fills the system's caches
     const auto before = held();

@@ -3,6 +3,7 @@
 #include "classlib/base/CMemFile.h"
 #include "tests/stress/Aim.h"
 #include "tests/stress/Journal.h"
+#include "tests/support/HeapBlocks.h"
 #include "tests/support/WindowQueries.h"
 
 #include <malloc.h>
@@ -40,17 +41,6 @@ std::optional<CellRange> AskForSelection(TestHost& host, CPoint press)
     const std::vector<int>& n = host.messages.back().numbers;
     return host.messages.back().message == WM_CHART_SELECTCELL ? CellRange{n[0], n[1], n[0], n[1], n[2]}
                                                                : CellRange{n[0], n[1], n[2], n[3], n[4]};
-}
-
-int CountHeapBlocks()
-{
-    const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
-    if (!HeapValidate(heap, 0, nullptr))
-        journal::Fail("the heap is damaged");
-    int count = 0;
-    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-        count += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
-    return count;
 }
 
 int CountWindows()
@@ -126,6 +116,8 @@ void CheckForLeaks(const std::function<void()>& round)
         for (Gauge& gauge : rising)
             gauge.level = gauge.read();
         round();
+        if (_heapchk() != _HEAPOK)
+            journal::Fail("the heap is damaged");
         std::erase_if(rising, [](const Gauge& gauge) { return gauge.read() <= gauge.level; });
     }
     for (const Gauge& gauge : rising)

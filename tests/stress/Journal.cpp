@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory_resource>
 
 namespace
 {
@@ -18,9 +19,12 @@ unsigned g_seed = 0;
 int g_round = 0;
 int g_step = 0;
 std::atomic<long long> g_totalSteps = 0;
-/// Not on the heap, which is being watched and may be in ruins when these are needed.
+
+// The last steps and the tally stay off the heap, which is being watched for leaks.
 std::array<std::array<char, 100>, kRememberedSteps> g_recentSteps;
-std::map<std::string, std::map<std::string, int>> g_tally;
+std::array<std::byte, 1 << 16> g_tallyMemory;
+std::pmr::monotonic_buffer_resource g_tallyArena(g_tallyMemory.data(), g_tallyMemory.size());
+std::pmr::map<std::pmr::string, std::pmr::map<std::pmr::string, int>> g_tally(&g_tallyArena);
 } // namespace
 
 void journal::BeginRound(const char* driver, unsigned seed, int round)
@@ -43,9 +47,9 @@ long long journal::TotalSteps()
     return g_totalSteps;
 }
 
-void journal::Reached(const std::string& group, const std::string& what)
+void journal::Reached(std::string_view group, std::string_view what)
 {
-    ++g_tally[group][what];
+    ++g_tally[std::pmr::string(group)][std::pmr::string(what)];
 }
 
 void journal::PrintTally()

@@ -13,7 +13,7 @@ void Step(std::string_view action);
 long long TotalSteps();
 
 /// Notes an effect that the driver has seen, so that a driver gone blind shows in the tally.
-void Reached(const std::string& group, const std::string& what);
+void Reached(std::string_view group, std::string_view what);
 /// Prints the tally and starts a new one.
 void PrintTally();
 

@@ -309,7 +309,7 @@ RandomHost::Actions RandomHost::DocumentActions()
         {"show another sheet", [this](int) { m_sheet = m_dice.Below(m_sheetCount); }},
         {"SetParentWnd, SetCtrl",
          [this](int chart) {
-             SetParentWnd(chart, m_dice.OneIn(2) ? CWnd::FromHandle(m_host.ChartWindow()) : nullptr, m_sheet, m_doc);
+             SetParentWnd(chart, m_dice.OneIn(2) ? CWnd::Lookup(m_host.ChartWindow()) : nullptr, m_sheet, m_doc);
              SetCtrl(chart, m_dice.OneIn(2) ? m_host.HostObject() : nullptr, m_sheet, m_doc);
          }},
         {"InsertChartDoc",

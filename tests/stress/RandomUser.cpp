@@ -25,9 +25,17 @@ std::string Describe(const char* action, CPoint point)
 /// Only English captions are counted, to keep the tally short.
 void ReachedCaption(const char* group, std::wstring text)
 {
-    text = text.substr(0, text.find(L'('));
+    if (const size_t mnemonic = text.find(L"(&"); mnemonic != text.npos)
+        text.erase(mnemonic);
     if (!text.empty() && std::ranges::all_of(text, [](wchar_t character) { return character <= L'~'; }))
         journal::Reached(group, Utf8(text));
+}
+
+std::wstring PageCaption(HWND dialog)
+{
+    const HWND tabs = FindWindowExW(dialog, nullptr, WC_TABCONTROLW, nullptr);
+    const int page = TabCtrl_GetCurSel(tabs);
+    return tabs && IsWindowVisible(tabs) && page >= 0 ? DialogDriver(dialog).TabCaptions().at(page) : L"";
 }
 
 bool IsFileDialog(HWND dialog)
@@ -234,6 +242,7 @@ void RandomUser::UseDialog(HWND dialog)
     if (IsFileDialog(dialog))
         return UseFileDialog(dialog);
     ReachedCaption("steps in", TextOf(dialog));
+    ReachedCaption("pages", PageCaption(dialog));
     if (IsInterrupted(m_host.RangeEdit() ? "range picker" : "sheet or wizard"))
         return;
     if (m_host.RangeEdit() && m_dice.OneIn(2))
