@@ -1,5 +1,6 @@
 #include "classlib/base/CMemFile.h"
 #include "tests/api/ApiFixture.h"
+#include "tests/support/HeapBlocks.h"
 #include "tests/support/RecordBuilder.h"
 
 namespace
@@ -140,6 +141,20 @@ TEST_F(Document, EveryCutOffStreamFailsAndLeavesAUsableSheet)
         DeleteChartDoc(0, 1, 0, doc);
     }
     EXPECT_TRUE(LoadBytes({whole.begin(), whole.end() - sizeof(int)}));
+}
+
+TEST_F(Document, NothingStaysBehindForTheWindowsThatShowedItsCharts)
+{
+    const auto useNewWindow = [] {
+        const HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        CSheetChartArray* other = CreateChartDoc();
+        CreateChart(window, nullptr, 0, other);
+        DestroyChartDoc(other);
+        DestroyWindow(window);
+        return CountHeapBlocks();
+    };
+    const int level = useNewWindow();
+    EXPECT_EQ(useNewWindow(), level);
 }
 
 TEST_F(Document, AFileErrorFailsTheSaveAndKeepsTheModifiedFlag)

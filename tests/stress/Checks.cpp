@@ -76,13 +76,13 @@ void CheckSaving(const TestHost& host)
     journal::Reached("checked", "saving");
 }
 
-void CheckWrites(TestHost& host, bool dragged, CPoint press)
+void CheckWrites(TestHost& host, const std::optional<Drag>& drag)
 {
     const std::vector<FakeWorkbook::Write> writes = std::exchange(host.book.writes, {});
     if (writes.empty())
         return;
     const CChartData* data = TopChartData(host);
-    if (!dragged || !data)
+    if (!drag || !data)
         journal::Fail(Utf8(writes.front().cell) + " was written without a drag");
 
     std::vector<CellRange> touched;
@@ -93,7 +93,7 @@ void CheckWrites(TestHost& host, bool dragged, CPoint press)
             journal::Fail(std::to_string(write.value) + " was written to " + Utf8(write.cell));
         touched.push_back(*cell);
     }
-    if (const std::optional<CellRange> selection = AskForSelection(host, press))
+    if (const auto selection = drag->interrupted ? std::nullopt : AskForSelection(host, drag->press))
         touched.push_back(*selection);
 
     const auto holdsAll = [&](const CString& reference) {

@@ -3,7 +3,6 @@
 #include "classlib/window/ExceptionBoundary.h"
 #include "resources/SheetIds.h"
 #include "tests/stress/Aim.h"
-#include "tests/stress/Checks.h"
 #include "tests/stress/Journal.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/WindowQueries.h"
@@ -43,10 +42,9 @@ bool IsFileDialog(HWND dialog)
     return FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr) != nullptr;
 }
 
-bool ClosesDialog(HWND control)
+bool IsCancel(int id)
 {
-    const int id = GetDlgCtrlID(control);
-    return id == IDOK || id == IDCANCEL || id == IDC_WIZ_CANCEL || id == IDC_WIZ_FINISH;
+    return id == IDCANCEL || id == IDC_WIZ_CANCEL;
 }
 
 void PointInto(HWND window, Dice& dice)
@@ -96,7 +94,10 @@ void RandomUser::Observe()
     }
     if (!std::exchange(m_host.book.pictures, {}).empty())
         journal::Reached("heard", "picture saved");
-    CheckWrites(m_host, std::exchange(m_released, false), m_press);
+    CheckWrites(m_host, m_drag);
+    // A menu that interrupts a drag keeps it from ending.
+    if (!m_holding && !InputDriver::OpenMenu())
+        m_drag.reset();
 }
 
 void RandomUser::Act()
@@ -213,10 +214,17 @@ void RandomUser::ContinueDrag()
     cursor = m_dice.Near(cursor, m_dice.Pick({1, 10, 40, 40, 150, 900}));
     journal::Step(Describe("drag to the screen", cursor));
     SetCursorPos(cursor.x, cursor.y);
-    if (m_dice.OneIn(20) && GetCapture())
+    if (!m_drag && GetCapture() == m_host.ChartWindow())
+        m_drag = Drag{m_press};
+    if (m_drag && m_dice.OneIn(20))
+    {
+        m_drag->interrupted = true;
         InputDriver::SendRightClick();
+    }
     else if (!m_dice.OneIn(3))
+    {
         Release();
+    }
 }
 
 void RandomUser::UseMenu(HMENU menu)
@@ -224,10 +232,12 @@ void RandomUser::UseMenu(HMENU menu)
     if (m_host.IsForwarding() && m_dice.OneIn(10))
         return m_program.Act();
 
+    int item = m_dice.Below(GetMenuItemCount(menu));
+    if (GetMenuState(menu, item, MF_BYPOSITION) & MF_SEPARATOR)
+        item = std::max(0, item - 1);
     // An edit control's own menu would bring in the clipboard, which outlives the round.
-    const int item = m_dice.OneIn(3) ? 0 : m_dice.Below(GetMenuItemCount(menu));
     wchar_t text[MAX_PATH]{};
-    if (!m_host.IsForwarding() || GetMenuItemID(menu, item) < ID_FORMAT_CHARTAREA ||
+    if (m_drag || !m_host.IsForwarding() || GetMenuItemID(menu, item) < ID_FORMAT_CHARTAREA ||
         !GetMenuStringW(menu, item, text, MAX_PATH, MF_BYPOSITION))
         return PressKey({VK_ESCAPE});
 
@@ -253,16 +263,28 @@ void RandomUser::UseDialog(HWND dialog)
         return;
     }
 
-    std::vector<HWND> controls = VisibleControls(dialog);
-    const bool mayClose = m_dice.OneIn(2);
-    std::erase_if(controls, [&](HWND control) {
-        return !IsWindowEnabled(control) || ClassOf(control) == WC_STATICW || ClassOf(control) == ClassOf(dialog) ||
-               (ClosesDialog(control) && !mayClose);
-    });
-    if (controls.empty() || m_dice.OneIn(6))
-        PressKey({VK_TAB, VK_TAB, VK_DOWN, VK_UP, VK_RIGHT, VK_END, VK_SPACE, VK_RETURN, VK_RETURN, VK_ESCAPE});
+    if (const HWND control = ChooseControl(dialog); control && !m_dice.OneIn(8))
+        UseControl(control);
     else
-        UseControl(m_dice.PickFrom(controls));
+        PressKey({VK_TAB, VK_TAB, VK_DOWN, VK_UP, VK_RIGHT, VK_END, VK_SPACE, VK_RETURN, VK_RETURN, VK_ESCAPE});
+}
+
+/// Favours the controls that lead further, or the later pages and steps would seldom be seen.
+HWND RandomUser::ChooseControl(HWND dialog)
+{
+    constexpr int kFavoured = 3;
+    std::vector<HWND> choices;
+    for (const HWND control : VisibleControls(dialog))
+    {
+        const std::wstring kind = ClassOf(control);
+        const int id = GetDlgCtrlID(control);
+        if (!IsWindowEnabled(control) || kind == WC_STATICW || kind == ClassOf(dialog) ||
+            (IsCancel(id) && m_dice.OneIn(2)))
+            continue;
+        const bool leadsOn = kind == WC_TABCONTROLW || id == IDC_WIZ_NEXT || (id == IDOK && m_host.IsForwarding());
+        choices.insert(choices.end(), leadsOn ? kFavoured : 1, control);
+    }
+    return choices.empty() ? nullptr : m_dice.PickFrom(choices);
 }
 
 void RandomUser::UseControl(HWND control)
@@ -337,7 +359,6 @@ void RandomUser::Release()
 {
     InputDriver::SendButtons(MOUSEEVENTF_LEFTUP);
     m_holding = false;
-    m_released = true;
 }
 
 void RandomUser::PressKey(std::initializer_list<int> keys)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/stress/Checks.h"
 #include "tests/stress/RandomHost.h"
 #include "tests/support/InputDriver.h"
 
@@ -23,6 +24,7 @@ private:
     void ContinueDrag();
     void UseMenu(HMENU menu);
     void UseDialog(HWND dialog);
+    HWND ChooseControl(HWND dialog);
     void UseControl(HWND control);
     void UseFileDialog(HWND dialog);
     void UseEditor(HWND editor);
@@ -40,7 +42,7 @@ private:
     RandomHost& m_program;
     Dice& m_dice;
     InputDriver m_input;
-    CPoint m_press;          ///< Where the left button last went down on the charts.
-    bool m_holding = false;  ///< The left button is down.
-    bool m_released = false; ///< The last step ended a drag.
+    CPoint m_press;         ///< Where the left button last went down on the charts.
+    bool m_holding = false; ///< The left button is down.
+    std::optional<Drag> m_drag;
 };

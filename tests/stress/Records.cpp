@@ -154,7 +154,7 @@ void ClickOrDrag(TestHost& host, CPoint press, Dice& dice)
     PostMessageW(host.ChartWindow(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(release.x, release.y));
     PostMessageW(host.ChartWindow(), WM_LBUTTONUP, 0, MAKELPARAM(release.x, release.y));
     DispatchWaitingMessages();
-    CheckWrites(host, drag, press);
+    CheckWrites(host, drag ? std::optional(Drag{press}) : std::nullopt);
     host.messages.clear();
 }
 
