@@ -91,10 +91,5 @@ void CTabPointPattern::DrawPreview(CChartDC& dc, const CRect& rect) const
 {
     if (const auto stroke = LineStroke(m_pattern, m_crAutoFill))
         DrawLineAcross(dc, rect, *stroke);
-
-    const auto fill = ModeColor(m_pattern.nMarkerMode, m_pattern.crFill, m_crAutoFill);
-    const auto outline = ModeColor(m_pattern.nMarkerMode, m_pattern.crBorder, kBlack);
-    const CPoint centre = rect.CenterPoint();
-    if (fill && outline)
-        CPointMarker(&dc, *fill, *outline, m_pattern.nMarkerType).Draw(centre.x, centre.y);
+    DrawPatternMarker(dc, m_pattern, m_crAutoFill, rect.CenterPoint());
 }

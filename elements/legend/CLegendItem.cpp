@@ -67,13 +67,7 @@ void CLegendItem::DrawLineSample(CChartDC& dc, const tagPATTERNPROPERTY& pattern
 
 void CLegendItem::DrawMarker(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const
 {
-    const std::optional<COLORREF> fill = ModeColor(pattern.nMarkerMode, pattern.crFill, automaticColor);
-    const std::optional<COLORREF> outline = ModeColor(pattern.nMarkerMode, pattern.crBorder, kBlack);
-    if (!fill || !outline)
-        return;
-
     const int height = m_rcSymbol.Height();
     const CRect square(m_rcSymbol.CenterPoint() - CSize(height / 4, height / 4), CSize(height / 2, height / 2));
-    const CPoint centre = square.CenterPoint();
-    CPointMarker(&dc, *fill, *outline, pattern.nMarkerType).Draw(centre.x, centre.y);
+    DrawPatternMarker(dc, pattern, automaticColor, square.CenterPoint());
 }

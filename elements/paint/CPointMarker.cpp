@@ -2,6 +2,7 @@
 
 #include "classlib/gdi/CDC.h"
 #include "classlib/gdi/CSelectGuard.h"
+#include "elements/paint/Stroke.h"
 
 #include <array>
 
@@ -100,4 +101,12 @@ void CPointMarker::DrawLine(int x, int y, int dx, int dy) const
     const CSelectGuard selectedPen(*m_pDC, pen);
     m_pDC->MoveTo(x, y);
     m_pDC->LineTo(x + dx, y + dy);
+}
+
+void DrawPatternMarker(CDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at)
+{
+    const std::optional<COLORREF> fill = ModeColor(pattern.nMarkerMode, pattern.crFill, automatic);
+    const std::optional<COLORREF> outline = ModeColor(pattern.nMarkerMode, pattern.crBorder, kBlack);
+    if (fill && outline)
+        CPointMarker(&dc, *fill, *outline, pattern.nMarkerType).Draw(at.x, at.y);
 }

@@ -33,3 +33,6 @@ private:
     COLORREF m_crOutline = 0;
     CDC* m_pDC = nullptr;
 };
+
+/// Draws the marker that a pattern asks for, if any. An automatic one is filled with `automatic` and outlined in black.
+void DrawPatternMarker(CDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at);

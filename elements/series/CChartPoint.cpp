@@ -9,13 +9,8 @@
 void CChartPoint::Draw(CChartDC& dc) const
 {
     const tagPATTERNPROPERTY& pattern = m_pSeries->PatternInForce(m_nIndex, &tagPATTERNPROPERTY::nMarkerMode);
-    const auto fill = ModeColor(pattern.nMarkerMode, pattern.crFill, m_pSeries->AutomaticPointColor(m_nIndex));
-    if (!fill)
-        return;
-
-    const COLORREF outline = pattern.nMarkerMode == MODE_CUSTOM ? pattern.crBorder : kBlack;
     const CPoint at = *this + m_pSeries->Frame().GetChartOrigin();
-    CPointMarker(&dc, *fill, outline, pattern.nMarkerType).Draw(at.x, at.y);
+    DrawPatternMarker(dc, pattern, m_pSeries->AutomaticPointColor(m_nIndex), at);
 }
 
 void CChartPoint::Format() const
