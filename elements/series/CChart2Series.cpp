@@ -27,7 +27,7 @@ void CChart2Series::DrawSeries(CChartDC& dc)
     const CPoint origin = Frame().GetChartOrigin();
     for (int index = 0; index < GetPointCount(); ++index)
     {
-        const CRect bar = m_bars[index] + origin;
+        const CRect bar = GetBarRect(index) + origin;
         const tagPATTERNPROPERTY& border = PatternInForce(index, &tagPATTERNPROPERTY::nLineMode);
         dc.Fill(bar, FillColor(PatternInForce(index, &tagPATTERNPROPERTY::nFillMode), AutomaticPointColor(index)));
         dc.Outline(bar, ShapeOutline(border));
@@ -36,14 +36,14 @@ void CChart2Series::DrawSeries(CChartDC& dc)
 
 void CChart2Series::DrawSeriesHandles(CChartDC& dc, int index) const
 {
-    dc.InvertHandle(m_bars[index].CenterPoint() + Frame().GetChartOrigin());
+    dc.InvertHandle(GetBarRect(index).CenterPoint() + Frame().GetChartOrigin());
 }
 
 int CChart2Series::PointAtPos(CPoint point) const
 {
     for (int index = 0; index < GetPointCount(); ++index)
     {
-        if (m_bars[index].PtInRect(point))
+        if (GetBarRect(index).PtInRect(point))
             return index;
     }
     return kNone;

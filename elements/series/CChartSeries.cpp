@@ -68,6 +68,14 @@ double CChartSeries::GetValue(int index) const
     return HasPoint(index) ? m_values[index].top : 0.0;
 }
 
+double CChartSeries::GetSum() const
+{
+    double sum = 0;
+    for (const StackedValue& value : m_values)
+        sum += std::abs(value.top);
+    return sum;
+}
+
 StackRule CChartSeries::GetStackRule() const
 {
     const CChartFrame& frame = Frame();
@@ -91,12 +99,6 @@ void CChartSeries::ReadValues()
 
     m_values = GetStackedValues(data, m_nIndex, GetStackRule());
     m_plotted = data.PlottedPoints(m_nIndex);
-    m_dSum = m_dMagnitudeSum = 0;
-    for (const StackedValue& value : m_values)
-    {
-        m_dSum += value.top;
-        m_dMagnitudeSum += std::abs(value.top);
-    }
 }
 
 SeriesLayout CChartSeries::CurrentLayout() const

@@ -46,8 +46,8 @@ public:
     bool IsPlotted(int index) const;
     /// A value as the last draw showed it: stacked in a stacked chart, and 0 when it is missing or not finite.
     double GetValue(int index) const;
-    /// The sum of those values, or of their magnitudes.
-    double GetSum(bool bSigned) const { return bSigned ? m_dSum : m_dMagnitudeSum; }
+    /// The sum of those values' magnitudes.
+    double GetSum() const;
     const SeriesLayout& Layout() const { return m_layout; }
     StackRule GetStackRule() const;
 
@@ -137,8 +137,6 @@ private:
     int m_nIndex;
     SeriesLayout m_layout;
     std::vector<bool> m_plotted;
-    double m_dSum = 0;
-    double m_dMagnitudeSum = 0;
     DataTitles m_labels; ///< One a point, or none.
     int m_nHitLabel = kNone;
     int m_nHotPoint = kNone;

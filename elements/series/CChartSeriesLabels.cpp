@@ -41,8 +41,9 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
+    const double sum = GetSum();
     for (int index = 0; index < GetPointCount(); ++index)
-        m_labels[index]->Update(m_points[index], GetValue(index), GetSum(false));
+        m_labels[index]->Update(m_points[index], GetValue(index), sum);
 }
 
 void CChartSeries::DropDataTitles()

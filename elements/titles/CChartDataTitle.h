@@ -21,7 +21,6 @@ public:
     void PlaceDefault() override;
 
     int PointIndex() const { return m_nPoint; }
-    CPoint Anchor() const { return m_ptAnchor; }
     /// Null when the point is gone.
     tagPOINTPROPERTY* FindPoint() const;
     /// Whether a shown label lies under a chart-relative point.
