@@ -9,6 +9,8 @@
 #include "elements/pie/CResizeDrag.h"
 #include "elements/pie/PieGeometry.h"
 
+#include <array>
+
 namespace
 {
 
@@ -21,6 +23,13 @@ constexpr int kResizeHandleSize = 12;
 CPoint Midpoint(CPoint a, CPoint b)
 {
     return CRect(a, b).CenterPoint();
+}
+
+/// Where a selected slice has its plain handles: all but the one that resizes it.
+auto GetSliceHandles(const tagPieItem& slice, CPoint labelPoint)
+{
+    return std::array{labelPoint, slice.ptStart, slice.ptCenter, Midpoint(slice.ptCenter, slice.ptStart),
+                      Midpoint(slice.ptCenter, slice.ptEnd)};
 }
 
 } // namespace
@@ -66,8 +75,7 @@ void CChart4Series::DrawPointHandles(CChartDC& dc, int index) const
 {
     const tagPieItem& slice = GetPieItems()[index];
     const CPoint origin = Frame().GetChartOrigin();
-    for (const CPoint handle : {m_points[index], slice.ptStart, slice.ptCenter, Midpoint(slice.ptCenter, slice.ptStart),
-                                Midpoint(slice.ptCenter, slice.ptEnd)})
+    for (const CPoint handle : GetSliceHandles(slice, m_points[index]))
         dc.InvertHandle(handle + origin);
     dc.InvertHandle(slice.ptEnd + origin, kResizeHandleSize);
 }

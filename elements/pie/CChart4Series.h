@@ -36,6 +36,8 @@ private:
     void FitSlices(Shares shares);
     bool HasUsableSlices(int count) const;
     void RebuildSlices(Shares shares);
+    /// How much further out than now the whole pie goes when one slice is dragged by `change`.
+    int ClampExplode(int draggedSlice, int change) const;
     CRect PieSquare() const;
     CString RangeText() const;
 

@@ -119,12 +119,16 @@ void CChart4Series::RescaleSlices(const CRect& oldSquare)
     m_nExplodeDistance = ExplodeDistance(slices, centre);
 }
 
+int CChart4Series::ClampExplode(int draggedSlice, int change) const
+{
+    const PieItems& slices = GetPieItems();
+    const int wanted = Truncate(Length(slices[draggedSlice].ptCenter - PieCentre())) + change;
+    return std::min(wanted - m_nExplodeDistance, Truncate(GetRadius(slices) / 2));
+}
+
 void CChart4Series::Explode(int draggedSlice, int change)
 {
-    PieItems& slices = GetPieItems();
-    const CPoint centre = PieCentre();
-    const int wanted = Truncate(Length(slices[draggedSlice].ptCenter - centre)) + change;
-    const int shrink = std::min(wanted - m_nExplodeDistance, Truncate(GetRadius(slices) / 2));
-    ExplodePie(slices, centre, m_nExplodeDistance + shrink, shrink);
-    m_nExplodeDistance = ExplodeDistance(slices, centre);
+    const int further = ClampExplode(draggedSlice, change);
+    ExplodePie(GetPieItems(), PieCentre(), m_nExplodeDistance + further, further);
+    m_nExplodeDistance = ExplodeDistance(GetPieItems(), PieCentre());
 }

@@ -18,21 +18,21 @@ CString CResizeDrag::TipText() const
     return FormatText(L" %5.2f%% ", std::fmod(sweep + kFullTurn, kFullTurn) / kFullTurn * 100);
 }
 
-std::optional<double> CResizeDrag::ValueForShare(double share) const
+void CResizeDrag::SetValueFromAngle() const
 {
     const CValueArray& values = m_pie.Data().Values(0);
     double others = 0;
     for (int index = 0; index < values.GetSize(); ++index)
         others += index == m_nIndex ? 0 : std::abs(FiniteOrZero(values[index]));
 
-    if (others == 0 || share >= 1)
-        return std::nullopt;
-    return share * others / (1 - share);
+    const double share = m_ghost.dShare;
+    if (others != 0 && share < 1)
+        WriteBackPoint(share * others / (1 - share));
 }
 
 void CResizeDrag::ApplyDrag()
 {
     // The slices follow at the next draw, when the host has said what it made of the value.
-    if (const std::optional<double> value = m_turn ? ValueForShare(m_ghost.dShare) : std::nullopt)
-        WriteBackPoint(*value);
+    if (m_turn)
+        SetValueFromAngle();
 }

@@ -15,8 +15,8 @@ private:
     CString TipText() const override;
     void ApplyDrag() override;
 
-    /// The value that takes a share of the pie while the other values stay, if there is one.
-    std::optional<double> ValueForShare(double share) const;
+    /// Writes the value that makes up the ghost's share of the pie while the other values stay, if there is one.
+    void SetValueFromAngle() const;
 
     std::optional<double> m_turn; ///< Counter-clockwise; nothing while the mouse is on the slice's centre.
 };

@@ -13,6 +13,10 @@ constexpr double kAngleTolerance = 0.03;
 /// Up to this share a slice is only a line.
 constexpr double kLineShare = 0.00001;
 
+/// When a share below the one has a nearly full sweep, or one above the other hardly any, its arc ends have swapped.
+constexpr double kSmallShare = 0.25;
+constexpr double kLargeShare = 0.75;
+
 /// The cosine of the angle, 20 degrees, within which a chord's middle is trusted to show the bisector.
 constexpr double kChordAgreement = 0.94;
 
@@ -97,9 +101,9 @@ bool IsAngleBetween(double start, double end, double angle)
 SliceShape ShapeOf(const tagPieItem& slice)
 {
     const double sweep = GetSweepAngle(slice);
-    if (slice.dShare <= kLineShare || (slice.dShare < 0.25 && (sweep == 0 || sweep > kHalfTurn + kQuarterTurn)))
+    if (slice.dShare <= kLineShare || (slice.dShare < kSmallShare && (sweep == 0 || sweep > kHalfTurn + kQuarterTurn)))
         return SliceShape::Line;
-    return slice.dShare > 0.75 && sweep < kQuarterTurn ? SliceShape::Disc : SliceShape::Wedge;
+    return slice.dShare > kLargeShare && sweep < kQuarterTurn ? SliceShape::Disc : SliceShape::Wedge;
 }
 
 double GetSweepAngle(const tagPieItem& slice)
@@ -129,7 +133,7 @@ CRect GetSliceRect(const tagPieItem& slice, double radius)
 
 CPoint SliceLabelPoint(const tagPieItem& slice, CPoint pieCentre, double radius)
 {
-    const CPoint sum = slice.ptStart + slice.ptEnd;
+    const CPoint sum = slice.ptStart + slice.ptEnd; // halved by a shift, which rounds down on both sides of zero
     const CSize toChord = CPoint(sum.x >> 1, sum.y >> 1) - pieCentre;
     const CSize outward = GetSweepAngle(slice) < kHalfTurn ? toChord : -toChord;
     const double distance = Length(slice.ptCenter - pieCentre) + radius;
@@ -166,6 +170,7 @@ tagPieItem Nudged(tagPieItem slice, double endFraction)
     if (slice.dShare >= kMinimumShare)
         return slice;
 
+    // Clockwise is another way in each quarter of the circle.
     CPoint& start = slice.ptStart;
     CPoint& end = slice.ptEnd;
     if (endFraction < 0.25)

@@ -63,7 +63,7 @@ CPoint CSeriesDrag::TrackMouse(const CWnd& window, CPoint press)
         }
     }
     if (moved)
-        ToggleGhost();
+        EraseDragFeedback();
     return loop.MetQuit() ? press : position;
 }
 

@@ -58,7 +58,9 @@ protected:
 private:
     /// Gives the place where the drag ended; that of the press when the program quits.
     CPoint TrackMouse(const CWnd& window, CPoint press);
+    /// Moves the ghost on the screen. The first call finds none to remove, and so leaves one where the drag began.
     void DrawDragFeedback(CPoint from, CPoint to);
+    void EraseDragFeedback() const { ToggleGhost(); }
     void ToggleGhost() const;
     void ShowDragTip(CDragToolTip& tip, CPoint point) const;
 };
