@@ -2,7 +2,7 @@
 
 #include "dialogs/format/CNewFontDlg.h"
 #include "dialogs/format/CPatternDlg.h"
-#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CChartFormatDlg, CTabbedFormatDlg)
 

@@ -1,7 +1,6 @@
 #include "dialogs/format/CDlgUnit.h"
 
 #include "dialogs/ControlLabels.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "dialogs/format/CDrawPtnFormatDlg.h"
 
 #include "dialogs/format/CPatternDlg.h"
-#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CDrawPtnFormatDlg, CTabbedFormatDlg)
 

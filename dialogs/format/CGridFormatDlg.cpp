@@ -1,7 +1,6 @@
 #include "dialogs/format/CGridFormatDlg.h"
 
 #include "dialogs/format/CTabGridPattern.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CGridFormatDlg, CTabbedFormatDlg)

@@ -1,7 +1,6 @@
 #include "dialogs/format/CLgNameFormatDlg.h"
 
 #include "dialogs/format/CNewFontDlg.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CLgNameFormatDlg, CTabbedFormatDlg)

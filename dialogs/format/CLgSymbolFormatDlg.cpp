@@ -2,7 +2,6 @@
 
 #include "core/model/ResourceText.h"
 #include "dialogs/format/CPatternDlg.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 namespace

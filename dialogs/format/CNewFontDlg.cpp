@@ -4,7 +4,6 @@
 #include "core/model/Language.h"
 #include "core/model/Numeric.h"
 #include "dialogs/ControlLabels.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 #include <cstdlib>

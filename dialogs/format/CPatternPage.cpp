@@ -3,7 +3,6 @@
 #include "classlib/gdi/CPaintDC.h"
 #include "dialogs/ControlLabels.h"
 #include "elements/paint/CChartDC.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 namespace

@@ -1,7 +1,6 @@
 #include "dialogs/format/CSeriesFormatDlg.h"
 
 #include "dialogs/format/CTabPointPattern.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CSeriesFormatDlg, CTabbedFormatDlg)

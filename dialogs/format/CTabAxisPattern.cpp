@@ -1,7 +1,6 @@
 #include "dialogs/format/CTabAxisPattern.h"
 
 #include "dialogs/ControlLabels.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 namespace

@@ -1,6 +1,5 @@
 #include "dialogs/format/CTabGridPattern.h"
 
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CTabGridPattern, CPatternPage)

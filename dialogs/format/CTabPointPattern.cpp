@@ -3,7 +3,6 @@
 #include "dialogs/ControlLabels.h"
 #include "elements/paint/CChartDC.h"
 #include "elements/paint/CPointMarker.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 namespace

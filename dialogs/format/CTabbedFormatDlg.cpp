@@ -2,7 +2,6 @@
 
 #include "dialogs/ControlLabels.h"
 #include "dialogs/format/CFormatPage.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 namespace

@@ -3,7 +3,6 @@
 #include "core/model/CChartData.h"
 #include "dialogs/format/CNewFontDlg.h"
 #include "dialogs/format/CTabAxisPattern.h"
-#include "resources/FormatIds.h"
 #include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CXAxisFormatDlg, CTabbedFormatDlg)

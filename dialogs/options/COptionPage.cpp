@@ -1,6 +1,6 @@
 #include "dialogs/options/COptionPage.h"
 
-#include "resources/SheetIds.h"
+#include "resources/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(COptionPage, CChartPropPage)
 

@@ -2,7 +2,6 @@
 
 #include "core/chart/CChart.h"
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 
 #include <algorithm>
 

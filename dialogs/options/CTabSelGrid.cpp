@@ -2,7 +2,6 @@
 
 #include "core/model/CChartData.h"
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 
 namespace
 {

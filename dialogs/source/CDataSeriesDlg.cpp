@@ -3,7 +3,6 @@
 #include "core/chart/CChart.h"
 #include "dialogs/ControlLabels.h"
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 
 namespace
 {

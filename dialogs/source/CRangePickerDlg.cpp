@@ -3,7 +3,7 @@
 #include "core/chart/CChart.h"
 #include "core/chart/HostMessages.h"
 #include "dialogs/SmallIcon.h"
-#include "resources/SheetIds.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <utility>

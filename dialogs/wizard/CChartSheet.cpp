@@ -3,7 +3,7 @@
 #include "core/chart/CChart.h"
 #include "dialogs/source/CRangePickerDlg.h"
 #include "dialogs/wizard/CPropSheetGroup.h"
-#include "resources/SheetIds.h"
+#include "resources/ResourceIds.h"
 
 namespace
 {

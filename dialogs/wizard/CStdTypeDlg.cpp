@@ -6,7 +6,6 @@
 #include "dialogs/ControlLabels.h"
 #include "dialogs/SmallIcon.h"
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "dialogs/wizard/CWizBar.h"
 
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 
 IMPLEMENT_DYNAMIC(CWizBar, CDialog)
 

@@ -1,7 +1,6 @@
 #include "dialogs/wizard/ChartGallery.h"
 
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 
 #include <vantrel/constants.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Palette.h"
-#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/WindowExceptionWatch.h"

@@ -1,6 +1,6 @@
 #include "core/model/Language.h"
 #include "elements/legend/CChartLegend.h"
-#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/interaction/TextsOnScreen.h"
 #include "tests/support/DialogDriver.h"
 

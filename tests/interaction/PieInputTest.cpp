@@ -2,7 +2,7 @@
 #include "core/model/Palette.h"
 #include "elements/pie/PieGeometry.h"
 #include "elements/pie/PieLayout.h"
-#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/interaction/SeriesFixture.h"
 #include "tests/support/DialogDriver.h"
 

@@ -1,5 +1,5 @@
 #include "core/model/Numeric.h"
-#include "resources/FormatIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/interaction/SeriesFixture.h"
 #include "tests/support/DialogDriver.h"
 

@@ -3,7 +3,6 @@
 #include "core/model/CChartData.h"
 #include "dialogs/wizard/CStdTypeDlg.h"
 #include "resources/ResourceIds.h"
-#include "resources/SheetIds.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/WindowExceptionWatch.h"
