@@ -54,7 +54,7 @@ void CPatternDlg::OnColorPicked(COLORREF color, LPARAM source)
     }
 }
 
-void CPatternDlg::DrawPreview(CChartDC& dc, const CRect& rect) const
+void CPatternDlg::DrawPatternPreview(CChartDC& dc, const CRect& rect) const
 {
     dc.Fill(rect, FillColor(m_pattern, m_crAutoFill));
     dc.Outline(rect, BorderStroke(m_pattern, kBlack));

@@ -18,10 +18,12 @@ protected:
     void LoadLabels() override;
     void OnControlNotified(int id) override;
     void OnColorPicked(COLORREF color, LPARAM source) override;
-    void DrawPreview(CChartDC& dc, const CRect& rect) const override;
+    void DrawPreview(CChartDC& dc, const CRect& rect) const override { DrawPatternPreview(dc, rect); }
 
 private:
     static const ModeRadios kFillRadios;
+
+    void DrawPatternPreview(CChartDC& dc, const CRect& rect) const;
 
     CColorPaletteWnd m_palette;
 };

@@ -86,7 +86,7 @@ void CTabPointPattern::OnColorPicked(COLORREF color, LPARAM source)
     }
 }
 
-void CTabPointPattern::DrawPreview(CChartDC& dc, const CRect& rect) const
+void CTabPointPattern::DrawLineMarkerPreview(CChartDC& dc, const CRect& rect) const
 {
     if (const auto stroke = LineStroke(m_pattern, m_crAutoFill))
         DrawLineAcross(dc, rect, *stroke);

@@ -18,10 +18,12 @@ protected:
     void LoadLabels() override;
     void OnControlNotified(int id) override;
     void OnColorPicked(COLORREF color, LPARAM source) override;
-    void DrawPreview(CChartDC& dc, const CRect& rect) const override;
+    void DrawPreview(CChartDC& dc, const CRect& rect) const override { DrawLineMarkerPreview(dc, rect); }
 
 private:
     static const ModeRadios kMarkerRadios;
+
+    void DrawLineMarkerPreview(CChartDC& dc, const CRect& rect) const;
 
     CChartCmbEx m_markerList;
     CColorButton m_markerFillButton;

@@ -9,8 +9,6 @@
 namespace
 {
 constexpr int kHalfSize = 4;
-constexpr int kShortLine = 8;
-constexpr int kLongLine = 16;
 constexpr int kLineWidth = 2;
 
 CRect BoxAround(int x, int y)
@@ -44,13 +42,13 @@ void CPointMarker::Draw(int x, int y) const
     case MARKER_HOLLOW_CIRCLE:
         return DrawCircle(x, y, m_nType == MARKER_HOLLOW_CIRCLE);
     case MARKER_SHORT_HLINE:
-        return DrawLine(x, y, kShortLine, 0);
+        return DrawShortHLine(x, y);
     case MARKER_LONG_HLINE:
-        return DrawLine(x, y, kLongLine, 0);
+        return DrawLongHLine(x, y);
     case MARKER_SHORT_VLINE:
-        return DrawLine(x, y, 0, kShortLine);
+        return DrawShortVLine(x, y);
     case MARKER_LONG_VLINE:
-        return DrawLine(x, y, 0, kLongLine);
+        return DrawLongVLine(x, y);
     default:
         return DrawSquare(x, y, m_nType == MARKER_HOLLOW_SQUARE);
     }

@@ -10,9 +10,6 @@ class CDC;
 class CPointMarker
 {
 public:
-    /// A place holder, to be overwritten before it is drawn.
-    CPointMarker() = default;
-
     /// `type` is one of the MARKER_ constants; any other value draws a filled square.
     CPointMarker(CDC* dc, COLORREF fill, COLORREF outline, int type);
 
@@ -20,18 +17,26 @@ public:
     void Draw(int x, int y) const;
 
 private:
+    static constexpr int kShortLine = 8;
+    static constexpr int kLongLine = 16;
+
     void DrawSquare(int x, int y, bool hollow) const;
     void DrawTriangle(int x, int y, bool hollow) const;
     void DrawDiamond(int x, int y, bool hollow) const;
     void DrawCircle(int x, int y, bool hollow) const;
+    void DrawShortHLine(int x, int y) const { DrawLine(x, y, kShortLine, 0); }
+    void DrawLongHLine(int x, int y) const { DrawLine(x, y, kLongLine, 0); }
+    void DrawShortVLine(int x, int y) const { DrawLine(x, y, 0, kShortLine); }
+    void DrawLongVLine(int x, int y) const { DrawLine(x, y, 0, kLongLine); }
+
     void DrawLine(int x, int y, int dx, int dy) const;
     template <class Paint>
     void DrawShape(bool hollow, Paint paint) const;
 
-    int m_nType = MARKER_SQUARE;
-    COLORREF m_crFill = 0;
-    COLORREF m_crOutline = 0;
-    CDC* m_pDC = nullptr;
+    int m_nType;
+    COLORREF m_crFill;
+    COLORREF m_crOutline;
+    CDC* m_pDC;
 };
 
 /// Draws the marker that a pattern asks for, if any. An automatic one is filled with `automatic` and outlined in black.
