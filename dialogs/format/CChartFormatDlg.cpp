@@ -8,15 +8,14 @@ IMPLEMENT_DYNAMIC(CChartFormatDlg, CTabbedFormatDlg)
 
 CChartFormatDlg::CChartFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT, parent) {}
 
-void CChartFormatDlg::CreatePages()
+void CChartFormatDlg::AddPages()
 {
     if (!m_strCaption.IsEmpty())
         SetWindowText(m_strCaption);
 
-    auto page = std::make_unique<CPatternDlg>(this);
-    page->m_pattern = m_pattern;
-    m_pPatternPage = AddPage(std::move(page));
-    m_pFontPage = AddPage(std::make_unique<CNewFontDlg>(this, m_font));
+    m_pPatternPage = AddPage<CPatternDlg>();
+    m_pPatternPage->m_pattern = m_pattern;
+    m_pFontPage = AddPage<CNewFontDlg>(m_font);
 }
 
 void CChartFormatDlg::OnOK()

@@ -20,7 +20,7 @@ public:
     CString m_strCaption;   ///< Empty leaves the template's caption.
 
 protected:
-    void CreatePages() override;
+    void AddPages() override;
     void OnOK() override;
 
 private:

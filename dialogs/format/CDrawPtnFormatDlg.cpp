@@ -7,15 +7,14 @@ IMPLEMENT_DYNAMIC(CDrawPtnFormatDlg, CTabbedFormatDlg)
 
 CDrawPtnFormatDlg::CDrawPtnFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT_PLOT_AREA, parent) {}
 
-void CDrawPtnFormatDlg::CreatePages()
+void CDrawPtnFormatDlg::AddPages()
 {
     if (!m_strCaption.IsEmpty())
         SetWindowText(m_strCaption);
 
-    auto page = std::make_unique<CPatternDlg>(this);
-    page->m_pattern = m_pattern;
-    page->m_crAutoFill = m_crAutoFill;
-    m_pPatternPage = AddPage(std::move(page));
+    m_pPatternPage = AddPage<CPatternDlg>();
+    m_pPatternPage->m_pattern = m_pattern;
+    m_pPatternPage->m_crAutoFill = m_crAutoFill;
 }
 
 void CDrawPtnFormatDlg::OnOK()

@@ -18,7 +18,7 @@ public:
     COLORREF m_crAutoFill = RGB(0xE0, 0xE0, 0xE0); ///< The colour in which the preview shows an automatic fill.
 
 protected:
-    void CreatePages() override;
+    void AddPages() override;
     void OnOK() override;
 
 private:

@@ -7,13 +7,12 @@ IMPLEMENT_DYNAMIC(CGridFormatDlg, CTabbedFormatDlg)
 
 CGridFormatDlg::CGridFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT, parent) {}
 
-void CGridFormatDlg::CreatePages()
+void CGridFormatDlg::AddPages()
 {
     SetWindowText(LoadText(IDS_FORMAT_GRIDLINES));
 
-    auto page = std::make_unique<CTabGridPattern>(this);
-    page->m_pattern = m_pattern;
-    m_pLinePage = AddPage(std::move(page));
+    m_pLinePage = AddPage<CTabGridPattern>();
+    m_pLinePage->m_pattern = m_pattern;
 }
 
 void CGridFormatDlg::OnOK()

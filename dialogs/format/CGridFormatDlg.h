@@ -16,7 +16,7 @@ public:
     tagPATTERNPROPERTY m_pattern;
 
 protected:
-    void CreatePages() override;
+    void AddPages() override;
     void OnOK() override;
 
 private:

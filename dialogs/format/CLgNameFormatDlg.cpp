@@ -7,10 +7,10 @@ IMPLEMENT_DYNAMIC(CLgNameFormatDlg, CTabbedFormatDlg)
 
 CLgNameFormatDlg::CLgNameFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT_LEGEND_ENTRY, parent) {}
 
-void CLgNameFormatDlg::CreatePages()
+void CLgNameFormatDlg::AddPages()
 {
     SetWindowText(LoadText(IDS_FORMAT_LEGEND_ENTRY));
-    m_pFontPage = AddPage(std::make_unique<CNewFontDlg>(this, m_font));
+    m_pFontPage = AddPage<CNewFontDlg>(m_font);
 }
 
 void CLgNameFormatDlg::OnOK()

@@ -18,14 +18,13 @@ CLgSymbolFormatDlg::CLgSymbolFormatDlg(CWnd* parent)
 {
 }
 
-void CLgSymbolFormatDlg::CreatePages()
+void CLgSymbolFormatDlg::AddPages()
 {
     SetWindowText(m_strCaption);
 
-    auto page = std::make_unique<CPatternDlg>(this);
-    page->m_pattern = m_pattern;
-    page->m_crAutoFill = m_crAutoFill;
-    m_pPatternPage = AddPage(std::move(page));
+    m_pPatternPage = AddPage<CPatternDlg>();
+    m_pPatternPage->m_pattern = m_pattern;
+    m_pPatternPage->m_crAutoFill = m_crAutoFill;
     LoadButtonTexts();
 }
 

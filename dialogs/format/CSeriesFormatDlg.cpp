@@ -10,14 +10,13 @@ CSeriesFormatDlg::CSeriesFormatDlg(CWnd* parent)
 {
 }
 
-void CSeriesFormatDlg::CreatePages()
+void CSeriesFormatDlg::AddPages()
 {
     SetWindowText(m_strCaption);
 
-    auto page = std::make_unique<CTabPointPattern>(this);
-    page->m_pattern = m_pattern;
-    page->m_crAutoFill = m_crAutoFill;
-    m_pPointPage = AddPage(std::move(page));
+    m_pPointPage = AddPage<CTabPointPattern>();
+    m_pPointPage->m_pattern = m_pattern;
+    m_pPointPage->m_crAutoFill = m_crAutoFill;
 }
 
 void CSeriesFormatDlg::OnOK()

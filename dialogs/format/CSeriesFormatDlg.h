@@ -18,7 +18,7 @@ public:
     COLORREF m_crAutoFill = 0; ///< The colour in which the preview shows an automatic line and marker.
 
 protected:
-    void CreatePages() override;
+    void AddPages() override;
     void OnOK() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "dialogs/format/CTabbedFormatDlg.h"
 
 #include "dialogs/ControlLabels.h"
-#include "dialogs/format/CFormatPage.h"
 #include "resources/ResourceIds.h"
 
 namespace
@@ -18,8 +17,6 @@ END_MESSAGE_MAP()
 
 CTabbedFormatDlg::CTabbedFormatDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 
-CTabbedFormatDlg::~CTabbedFormatDlg() = default;
-
 void CTabbedFormatDlg::DoDataExchange(CDataExchange* exchange)
 {
     DDX_Control(exchange, IDC_FORMAT_TAB, m_tabs);
@@ -30,21 +27,23 @@ BOOL CTabbedFormatDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetControlLabels(*this, kLabels);
     m_pages.RemoveAll();
-    CreatePages();
+    AddPages();
+    for (int i = 0; i < m_pages.GetSize(); ++i)
+        PlacePage(i);
     ShowPage(0);
     m_tabs.SetFocus();
     return FALSE;
 }
 
-void CTabbedFormatDlg::AdoptPage(std::unique_ptr<CFormatPage> page)
+void CTabbedFormatDlg::PlacePage(int index)
 {
-    m_tabs.InsertItem(m_pages.GetSize(), page->TabCaption());
-    page->CreatePage();
+    CFormatPage& page = *m_pages[index];
+    m_tabs.InsertItem(index, page.TabCaption());
+    page.CreatePage();
 
     // In front of the tab control, which would paint over it.
     const CRect frame = GetDlgItem(IDC_PAGE_FRAME)->GetRectInParent();
-    ::SetWindowPos(page->GetSafeHwnd(), HWND_TOP, frame.left, frame.top, frame.Width(), frame.Height(), SWP_NOACTIVATE);
-    m_pages.Add(std::move(page));
+    ::SetWindowPos(page.GetSafeHwnd(), HWND_TOP, frame.left, frame.top, frame.Width(), frame.Height(), SWP_NOACTIVATE);
 }
 
 void CTabbedFormatDlg::ShowPage(int index)

@@ -4,10 +4,9 @@
 #include "classlib/base/CString.h"
 #include "classlib/window/CDialog.h"
 #include "classlib/window/CTabCtrl.h"
+#include "dialogs/format/CFormatPage.h"
 
 #include <memory>
-
-class CFormatPage;
 
 /// What the tabbed format dialogs share: a tab control over a frame that shows one page at a time. The opener sets a
 /// dialog's public members, calls DoModal and reads them back after IDOK; nothing changes before OK.
@@ -15,21 +14,19 @@ class CTabbedFormatDlg : public CDialog
 {
     DECLARE_DYNAMIC(CTabbedFormatDlg)
 
-public:
-    ~CTabbedFormatDlg() override;
-
 protected:
     CTabbedFormatDlg(UINT templateId, CWnd* parent);
 
-    /// Sets the caption and adds the pages, filled from the dialog's records.
-    virtual void CreatePages() = 0;
+    /// Sets the caption, adds the pages and fills them from the dialog's records. Their windows are made afterwards.
+    virtual void AddPages() = 0;
 
-    /// Gives the page a tab and a window in the frame, and keeps it for the life of the dialog.
-    template <class Page>
-    Page* AddPage(std::unique_ptr<Page> page)
+    /// Constructs a page with this dialog as its parent. The dialog owns it.
+    template <class Page, class... Args>
+    Page* AddPage(const Args&... args)
     {
+        auto page = std::make_unique<Page>(this, args...);
         Page* added = page.get();
-        AdoptPage(std::move(page));
+        m_pages.Add(std::move(page));
         return added;
     }
 
@@ -44,7 +41,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void AdoptPage(std::unique_ptr<CFormatPage> page);
+    /// Gives the page its tab, and its window in the frame.
+    void PlacePage(int index);
 
     CTabCtrl m_tabs;
     CArray<std::unique_ptr<CFormatPage>> m_pages;

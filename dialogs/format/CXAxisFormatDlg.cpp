@@ -9,18 +9,17 @@ IMPLEMENT_DYNAMIC(CXAxisFormatDlg, CTabbedFormatDlg)
 
 CXAxisFormatDlg::CXAxisFormatDlg(CWnd* parent) : CTabbedFormatDlg(IDD_FORMAT, parent) {}
 
-void CXAxisFormatDlg::CreatePages()
+void CXAxisFormatDlg::AddPages()
 {
     SetWindowText(LoadText(IDS_FORMAT_AXIS));
 
-    auto page = std::make_unique<CTabAxisPattern>(this);
-    page->m_pattern = m_pattern;
-    page->m_minimum.m_bFixed = m_pData->m_bFixedMin;
-    page->m_minimum.m_dValue = m_pData->m_dFixedMin;
-    page->m_maximum.m_bFixed = m_pData->m_bFixedMax;
-    page->m_maximum.m_dValue = m_pData->m_dFixedMax;
-    m_pAxisPage = AddPage(std::move(page));
-    m_pFontPage = AddPage(std::make_unique<CNewFontDlg>(this, m_font));
+    m_pAxisPage = AddPage<CTabAxisPattern>();
+    m_pAxisPage->m_pattern = m_pattern;
+    m_pAxisPage->m_minimum.m_bFixed = m_pData->m_bFixedMin;
+    m_pAxisPage->m_minimum.m_dValue = m_pData->m_dFixedMin;
+    m_pAxisPage->m_maximum.m_bFixed = m_pData->m_bFixedMax;
+    m_pAxisPage->m_maximum.m_dValue = m_pData->m_dFixedMax;
+    m_pFontPage = AddPage<CNewFontDlg>(m_font);
 }
 
 void CXAxisFormatDlg::OnOK()

@@ -21,7 +21,7 @@ public:
     tagFONTPROPERTY m_font; ///< Its text serves only as the sample.
 
 protected:
-    void CreatePages() override;
+    void AddPages() override;
     void OnOK() override;
 
 private:
