@@ -17,8 +17,6 @@
 
 namespace
 {
-constexpr UINT kStepCaptions[] = {IDS_WIZARD_STEP_TYPE, IDS_WIZARD_STEP_SOURCE, IDS_WIZARD_STEP_OPTIONS};
-
 /// The user may have moved the wizard off the cells.
 void TakePlaceOf(const CWnd& previous, CWnd& next)
 {
@@ -33,19 +31,23 @@ CPropSheetGroup::~CPropSheetGroup() = default;
 
 bool CPropSheetGroup::Start()
 {
-    return ShowStep(kChartTypeStep);
+    return ShowChartTypeStep();
 }
 
 void CPropSheetGroup::Back()
 {
-    if (CanGoBack())
-        ShowStep(m_nStep - 1);
+    if (m_nStep == kOptionsStep)
+        ShowSourceDataStep();
+    else if (m_nStep == kSourceDataStep)
+        ShowChartTypeStep();
 }
 
 void CPropSheetGroup::Next()
 {
-    if (CanGoNext())
-        ShowStep(m_nStep + 1);
+    if (m_nStep == kChartTypeStep)
+        ShowSourceDataStep();
+    else if (m_nStep == kSourceDataStep)
+        ShowOptionsStep();
 }
 
 void CPropSheetGroup::Finish()
@@ -59,12 +61,12 @@ void CPropSheetGroup::Cancel()
     owner.DestroyChart(owner.IndexOf(m_chart));
 }
 
-/// The wizard stays where it is when the new sheet cannot be made.
-bool CPropSheetGroup::ShowStep(int step)
+template <class... Pages>
+bool CPropSheetGroup::ShowStep(int step, UINT captionId)
 {
     const int previousStep = std::exchange(m_nStep, step);
-    auto sheet = std::make_unique<CChartSheet>(LoadText(kStepCaptions[step]), m_chart);
-    AddStepPages(*sheet);
+    auto sheet = std::make_unique<CChartSheet>(LoadText(captionId), m_chart);
+    sheet->AddChartPages<Pages...>();
     if (!sheet->CreateWizard(*this))
     {
         m_nStep = previousStep;
@@ -79,14 +81,20 @@ bool CPropSheetGroup::ShowStep(int step)
     return true;
 }
 
-void CPropSheetGroup::AddStepPages(CChartSheet& sheet) const
+bool CPropSheetGroup::ShowChartTypeStep()
 {
-    if (m_nStep == kChartTypeStep)
-        sheet.AddChartPages<CStdTypeDlg>();
-    else if (m_nStep == kSourceDataStep)
-        sheet.AddChartPages<CDataAreaDlg, CDataSeriesDlg>();
-    else if (IsPieChart(m_chart.m_pWorkData.get()))
-        sheet.AddChartPages<CTabSelTitle, CTabSelDataTitle, CTabSelLegend>();
-    else
-        sheet.AddChartPages<CTabSelTitle, CTabSelAxis, CTabSelGrid, CTabSelDataTitle, CTabSelLegend>();
+    return ShowStep<CStdTypeDlg>(kChartTypeStep, IDS_WIZARD_STEP_TYPE);
+}
+
+bool CPropSheetGroup::ShowSourceDataStep()
+{
+    return ShowStep<CDataAreaDlg, CDataSeriesDlg>(kSourceDataStep, IDS_WIZARD_STEP_SOURCE);
+}
+
+bool CPropSheetGroup::ShowOptionsStep()
+{
+    if (IsPieChart(m_chart.m_pWorkData.get()))
+        return ShowStep<CTabSelTitle, CTabSelDataTitle, CTabSelLegend>(kOptionsStep, IDS_WIZARD_STEP_OPTIONS);
+    return ShowStep<CTabSelTitle, CTabSelAxis, CTabSelGrid, CTabSelDataTitle, CTabSelLegend>(kOptionsStep,
+                                                                                             IDS_WIZARD_STEP_OPTIONS);
 }

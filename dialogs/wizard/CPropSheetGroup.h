@@ -33,8 +33,12 @@ private:
     static constexpr int kSourceDataStep = 1;
     static constexpr int kOptionsStep = 2;
 
-    bool ShowStep(int step);
-    void AddStepPages(CChartSheet& sheet) const;
+    bool ShowChartTypeStep();
+    bool ShowSourceDataStep();
+    bool ShowOptionsStep();
+    /// Replaces the sheet by one with these pages. When that cannot be made, the wizard stays where it is.
+    template <class... Pages>
+    bool ShowStep(int step, UINT captionId);
 
     CChart& m_chart;
     int m_nStep = kChartTypeStep;
