@@ -46,6 +46,14 @@ BOOL CDataSeriesDlg::OnInitDialog()
     return TRUE;
 }
 
+BOOL CDataSeriesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // This page stores even a half-typed reference, so a glance at another application must not apply it.
+    if (HIWORD(wParam) == EN_KILLFOCUS && !::GetFocus())
+        return TRUE;
+    return CRangePickerDlg::OnCommand(wParam, lParam);
+}
+
 // The other page may have replaced every series in the meantime.
 void CDataSeriesDlg::OnShowWindow(BOOL show, UINT /*status*/)
 {

@@ -13,6 +13,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     bool OnRangeEdited(const CString& text, int editId) override;
     void OnShowWindow(BOOL show, UINT status);
     void ShowSeriesRanges();

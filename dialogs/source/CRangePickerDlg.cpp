@@ -111,9 +111,9 @@ BOOL CRangePickerDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != EN_KILLFOCUS)
         return CChartPropPage::OnCommand(wParam, lParam);
 
-    // The user is not done with the text when the focus goes to the host's cells or to another application. And a sheet
-    // that is closing must not read cells: the host may be taking its workbook apart.
-    if (!IsPicking() && ::GetFocus() && IsWindowVisible())
+    // The user is not done with the text when the focus goes to the host's cells for picking. And a sheet that is
+    // closing must not read cells: the host may be taking its workbook apart.
+    if (!IsPicking() && IsWindowVisible())
         CommitEdits();
     return TRUE;
 }

@@ -1,3 +1,4 @@
+#include "core/chart/CChart.h"
 #include "tests/wizard/SheetFixture.h"
 
 namespace
@@ -97,6 +98,20 @@ TEST_F(SourceData, ARefusedTextChangesNothing)
         Sheet().Click(IDOK);
         EXPECT_EQ(PaintedBytes(), before) << c.text;
     }
+}
+
+TEST_F(SourceData, LeavingForAnotherApplicationAppliesTheDataRangeButNoSeriesEdit)
+{
+    const DialogDriver sheet = OpenSourceData();
+    const CChartData& edited = *static_cast<CChart&>(*Data().m_pChart).m_pWorkData;
+    sheet.Type(IDC_DATA_RANGE, L"A1:C3");
+    SetFocus(nullptr);
+    EXPECT_EQ(AsTexts(edited.m_arrRanges), (Texts{L"B2:C2", L"B3:C3"}));
+
+    sheet.SelectTab(kSeriesTab);
+    sheet.Type(IDC_SERIES_VALUES, L"B4:C4");
+    SetFocus(nullptr);
+    EXPECT_EQ(AsTexts(edited.m_arrRanges), (Texts{L"B2:C2", L"B3:C3"}));
 }
 
 TEST_F(SourceData, TurningSeriesOfWhichOneHasNoCellsKeepsThem)
