@@ -1,7 +1,7 @@
 #include "tests/stress/RandomUser.h"
 
 #include "classlib/window/ExceptionBoundary.h"
-#include "resources/SheetIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/stress/Aim.h"
 #include "tests/stress/Journal.h"
 #include "tests/support/DialogDriver.h"
