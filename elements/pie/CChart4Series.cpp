@@ -137,7 +137,7 @@ CString CChart4Series::GetTipText(CPoint point)
     const int index = SliceAtPos(point);
     const CString text = PointTipText(index);
     if (text.IsEmpty())
-        return text;
+        return {};
 
     return text + FormatText(L" (%g%%) ", GetPieItems()[index].dShare * 100);
 }
