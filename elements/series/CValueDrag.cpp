@@ -59,6 +59,7 @@ void CValueDrag::MoveGhost(CPoint from, CPoint to)
 void CValueDrag::DrawGhost(CDC& dc, CPoint origin) const
 {
     std::vector<CPoint> corners;
+    corners.reserve(m_ghost.size());
     for (const Vertex& vertex : m_ghost)
         corners.push_back(vertex.position + origin + (vertex.dragged ? m_moved : CSize()));
 
