@@ -40,10 +40,7 @@ public:
     const T& operator[](int index) const { return m_items[Existing(index)]; }
     T& GetAt(int index) { return (*this)[index]; }
     const T& GetAt(int index) const { return (*this)[index]; }
-    T& ElementAt(int index) { return (*this)[index]; }
     void SetAt(int index, T item) { (*this)[index] = std::move(item); }
-    T* GetData() { return m_items.data(); }
-    const T* GetData() const { return m_items.data(); }
 
     iterator begin() { return m_items.begin(); }
     iterator end() { return m_items.end(); }

@@ -107,8 +107,3 @@ ULONGLONG CFile::GetLength() const
     ThrowUnless(GetFileSizeEx(m_hFile, &length));
     return static_cast<ULONGLONG>(length.QuadPart);
 }
-
-void CFile::Remove(LPCWSTR path)
-{
-    ThrowUnless(DeleteFileW(path));
-}

@@ -44,9 +44,6 @@ class CLASSLIB_API CFile : public CObject
     virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG GetLength() const;
     void SeekToBegin() { Seek(0, begin); }
-    ULONGLONG SeekToEnd() { return Seek(0, end); }
-
-    static void Remove(LPCWSTR path);
 
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 };

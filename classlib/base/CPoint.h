@@ -16,9 +16,6 @@ public:
     {
     }
 
-    constexpr void Offset(int dx, int dy) { *this = CPoint(x + dx, y + dy); }
-    constexpr void Offset(CPoint by) { Offset(by.x, by.y); }
-
     constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
     constexpr CPoint operator+(POINT by) const { return CPoint(x + by.x, y + by.y); }
     constexpr CPoint operator+(SIZE by) const { return CPoint(x + by.cx, y + by.cy); }

@@ -12,7 +12,6 @@ public:
     constexpr CRect() : RECT{0, 0, 0, 0} {}
     constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     constexpr CRect(const RECT& rect) : RECT(rect) {}
-    constexpr explicit CRect(const RECT* rect) : RECT(*rect) {}
     constexpr CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
     constexpr CRect(POINT topLeft, SIZE size) : CRect(topLeft, CPoint(topLeft) + size) {}
 
@@ -30,9 +29,7 @@ public:
     constexpr bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
     constexpr void SetRect(int l, int t, int r, int b) { *this = CRect(l, t, r, b); }
-    constexpr void SetRectEmpty() { *this = CRect(); }
     constexpr void OffsetRect(int dx, int dy) { SetRect(left + dx, top + dy, right + dx, bottom + dy); }
-    constexpr void OffsetRect(CPoint by) { OffsetRect(by.x, by.y); }
     constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
     constexpr void MoveToXY(CPoint to) { MoveToXY(to.x, to.y); }
     constexpr void InflateRect(int l, int t, int r, int b) { SetRect(left - l, top - t, right + r, bottom + b); }
@@ -50,10 +47,6 @@ public:
             std::swap(top, bottom);
     }
 
-    /// Both give whether the result has an area.
-    constexpr bool IntersectRect(const CRect& a, const CRect& b) { return !(*this = a & b).IsRectEmpty(); }
-    constexpr bool UnionRect(const CRect& a, const CRect& b) { return !(*this = a | b).IsRectEmpty(); }
-
     constexpr bool operator==(const CRect& other) const
     {
         return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
@@ -63,7 +56,6 @@ public:
     constexpr CRect operator+(CPoint by) const { return CRect(TopLeft() + by, BottomRight() + by); }
     constexpr CRect operator-(CPoint by) const { return *this + -by; }
     constexpr CRect& operator+=(CPoint by) { return *this = *this + by; }
-    constexpr CRect& operator-=(CPoint by) { return *this = *this - by; }
 
     /// Grown, or shrunk, by a margin on each side.
     constexpr CRect operator+(const CRect& margins) const
@@ -74,8 +66,6 @@ public:
     {
         return CRect(left + margins.left, top + margins.top, right - margins.right, bottom - margins.bottom);
     }
-    constexpr CRect& operator+=(const CRect& margins) { return *this = *this + margins; }
-    constexpr CRect& operator-=(const CRect& margins) { return *this = *this - margins; }
 
     /// The common area, or the null rectangle.
     constexpr CRect operator&(const CRect& other) const
@@ -95,6 +85,5 @@ public:
         return CRect(std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                      std::max(bottom, other.bottom));
     }
-    constexpr CRect& operator&=(const CRect& other) { return *this = *this & other; }
     constexpr CRect& operator|=(const CRect& other) { return *this = *this | other; }
 };

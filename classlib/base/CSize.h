@@ -16,5 +16,4 @@ public:
     constexpr CSize operator-(SIZE other) const { return CSize(cx - other.cx, cy - other.cy); }
     constexpr CSize operator-() const { return CSize(-cx, -cy); }
     constexpr CSize& operator+=(SIZE other) { return *this = *this + other; }
-    constexpr CSize& operator-=(SIZE other) { return *this = *this - other; }
 };

@@ -81,21 +81,9 @@ wchar_t CString::GetAt(int index) const
     return GetString()[index];
 }
 
-void CString::SetAt(int index, wchar_t character)
-{
-    if (index < 0 || index >= GetLength())
-        AfxThrowInvalidArgException();
-    m_text[Clamp(index)] = character;
-}
-
 CString CString::Left(int count) const
 {
     return Mid(0, count);
-}
-
-CString CString::Right(int count) const
-{
-    return View().substr(m_text.size() - Clamp(count));
 }
 
 CString CString::Mid(int first) const
@@ -123,16 +111,6 @@ int CString::ReverseFind(wchar_t character) const
     return IndexOrNone(m_text.rfind(character));
 }
 
-int CString::Compare(LPCWSTR other) const
-{
-    return m_text.compare(other ? other : L"");
-}
-
-int CString::CompareNoCase(LPCWSTR other) const
-{
-    return CString(*this).MakeLower().Compare(CString(other).MakeLower());
-}
-
 CString& CString::operator+=(std::wstring_view text)
 {
     AfxAllocate([&] { m_text += text; });
@@ -142,18 +120,6 @@ CString& CString::operator+=(std::wstring_view text)
 CString& CString::operator+=(wchar_t character)
 {
     return *this += std::wstring_view(&character, 1);
-}
-
-int CString::Insert(int index, std::wstring_view text)
-{
-    AfxAllocate([&] { m_text.insert(Clamp(index), text); });
-    return GetLength();
-}
-
-int CString::Delete(int index, int count)
-{
-    m_text.erase(Clamp(index), Clamp(count));
-    return GetLength();
 }
 
 int CString::Replace(std::wstring_view from, std::wstring_view to)
@@ -171,17 +137,6 @@ int CString::Replace(std::wstring_view from, std::wstring_view to)
     }
     *this = std::move(result += rest);
     return matches;
-}
-
-int CString::Remove(wchar_t character)
-{
-    return static_cast<int>(std::erase(m_text, character));
-}
-
-CString& CString::MakeUpper()
-{
-    CharUpperBuffW(m_text.data(), static_cast<DWORD>(m_text.size()));
-    return *this;
 }
 
 CString& CString::MakeLower()

@@ -41,10 +41,8 @@ public:
     /// The index may also be the length, which gives the terminating zero.
     wchar_t GetAt(int index) const;
     wchar_t operator[](int index) const { return GetAt(index); }
-    void SetAt(int index, wchar_t character);
 
     CString Left(int count) const;
-    CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
 
@@ -52,17 +50,11 @@ public:
     int Find(wchar_t character, int start = 0) const;
     int Find(std::wstring_view text, int start = 0) const;
     int ReverseFind(wchar_t character) const;
-    int Compare(LPCWSTR other) const;
-    int CompareNoCase(LPCWSTR other) const;
 
     CString& operator+=(std::wstring_view text);
     CString& operator+=(wchar_t character);
     /// Insert and Delete give the new length, Replace and Remove the number of matches.
-    int Insert(int index, std::wstring_view text);
-    int Delete(int index, int count = 1);
     int Replace(std::wstring_view from, std::wstring_view to);
-    int Remove(wchar_t character);
-    CString& MakeUpper();
     CString& MakeLower();
     CString& Trim(LPCWSTR characters = kWhiteSpace);
     CString& TrimLeft(LPCWSTR characters = kWhiteSpace);

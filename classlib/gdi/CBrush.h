@@ -8,11 +8,9 @@ class CBrush : public CGdiObject
 public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
-    CBrush(int hatch, COLORREF color) { CreateHatchBrush(hatch, color); }
 
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
 
     bool CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
-    bool CreateHatchBrush(int hatch, COLORREF color) { return Attach(::CreateHatchBrush(hatch, color)); }
     bool CreatePatternBrush(HBITMAP pattern) { return Attach(::CreatePatternBrush(pattern)); }
 };

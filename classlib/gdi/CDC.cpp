@@ -10,13 +10,6 @@ int LengthOf(std::wstring_view text)
 {
     return static_cast<int>(text.size());
 }
-
-void MapCorners(HDC dc, RECT& rect, decltype(&::LPtoDP) map)
-{
-    POINT corners[] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    map(dc, corners, 2);
-    rect = CRect(corners[0], corners[1]);
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
@@ -51,45 +44,11 @@ bool CDC::DeleteDC()
     return m_bOwned && ::DeleteDC(Detach());
 }
 
-CPoint CDC::GetViewportOrg() const
-{
-    CPoint origin;
-    GetViewportOrgEx(m_hDC, &origin);
-    return origin;
-}
-
 CPoint CDC::SetViewportOrg(CPoint origin)
 {
     CPoint previous;
     SetViewportOrgEx(m_hDC, origin.x, origin.y, &previous);
     return previous;
-}
-
-CPoint CDC::SetWindowOrg(CPoint origin)
-{
-    CPoint previous;
-    SetWindowOrgEx(m_hDC, origin.x, origin.y, &previous);
-    return previous;
-}
-
-void CDC::LPtoDP(RECT* rect) const
-{
-    MapCorners(m_hDC, *rect, ::LPtoDP);
-}
-
-void CDC::DPtoLP(RECT* rect) const
-{
-    MapCorners(m_hDC, *rect, ::DPtoLP);
-}
-
-int CDC::SelectClipRgn(const CRgn* region, int mode)
-{
-    return ExtSelectClipRgn(m_hDC, region ? HRGN(*region) : nullptr, mode);
-}
-
-bool CDC::Arc(const CRect& bounds, CPoint start, CPoint end)
-{
-    return ::Arc(m_hDC, bounds.left, bounds.top, bounds.right, bounds.bottom, start.x, start.y, end.x, end.y);
 }
 
 bool CDC::Pie(const CRect& bounds, CPoint start, CPoint end)

@@ -35,31 +35,17 @@ class CLASSLIB_API CDC : public CObject
     HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
     HGDIOBJ SelectStockObject(int index) { return SelectObject(GetStockObject(index)); }
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
-    COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
     COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
-    COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
     COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
-    int GetBkMode() const { return ::GetBkMode(m_hDC); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     int SetROP2(int mode) { return ::SetROP2(m_hDC, mode); }
-    UINT SetTextAlign(UINT flags) { return ::SetTextAlign(m_hDC, flags); }
-    int SetMapMode(int mode) { return ::SetMapMode(m_hDC, mode); }
     int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
-    CPoint GetViewportOrg() const;
     CPoint SetViewportOrg(CPoint origin);
     CPoint SetViewportOrg(int x, int y) { return SetViewportOrg(CPoint(x, y)); }
-    CPoint SetWindowOrg(CPoint origin);
-    CPoint SetWindowOrg(int x, int y) { return SetWindowOrg(CPoint(x, y)); }
-    void LPtoDP(POINT* points, int count = 1) const { ::LPtoDP(m_hDC, points, count); }
-    void LPtoDP(RECT* rect) const;
     void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(m_hDC, points, count); }
-    void DPtoLP(RECT* rect) const;
 
     // Clipping
-    int GetClipBox(RECT* box) const { return ::GetClipBox(m_hDC, box); }
-    int SelectClipRgn(const CRgn* region, int mode = RGN_COPY);
     int IntersectClipRect(const CRect& r) { return ::IntersectClipRect(m_hDC, r.left, r.top, r.right, r.bottom); }
-    int ExcludeClipRect(const CRect& r) { return ::ExcludeClipRect(m_hDC, r.left, r.top, r.right, r.bottom); }
     bool RectVisible(const CRect& rect) const { return ::RectVisible(m_hDC, rect); }
 
     // Lines and shapes, in the selected pen and brush
@@ -73,18 +59,10 @@ class CLASSLIB_API CDC : public CObject
     bool Rectangle(const CRect& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
     bool Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
     bool Ellipse(const CRect& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
-    bool Arc(const CRect& bounds, CPoint start, CPoint end);
     bool Pie(const CRect& bounds, CPoint start, CPoint end);
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
-    COLORREF GetPixel(CPoint point) const { return GetPixel(point.x, point.y); }
-    void SetPixel(int x, int y, COLORREF color) { SetPixelV(m_hDC, x, y, color); }
-    void SetPixel(CPoint point, COLORREF color) { SetPixel(point.x, point.y, color); }
 
     // Fills and frames
-    void FillRect(const CRect& rect, const CBrush* brush) { ::FillRect(m_hDC, rect, *brush); }
-    void FrameRect(const CRect& rect, const CBrush* brush) { ::FrameRect(m_hDC, rect, *brush); }
-    void InvertRect(const CRect& rect) { ::InvertRect(m_hDC, rect); }
-    bool FillRgn(const CRgn* region, const CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
     /// Needs no brush, and leaves the context's background colour as it was.
     void FillSolidRect(const CRect& rect, COLORREF color);
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
@@ -104,7 +82,6 @@ class CLASSLIB_API CDC : public CObject
     bool BitBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, DWORD rop);
     bool StretchBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, DWORD rop);
-    bool DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
     // Text
     bool TextOut(int x, int y, std::wstring_view text);
@@ -113,7 +90,6 @@ class CLASSLIB_API CDC : public CObject
     int DrawText(std::wstring_view text, const CRect& rect, UINT format);
     int DrawText(std::wstring_view text, CRect& rect, UINT format) { return DrawText(text, &rect, format); }
     CSize GetTextExtent(std::wstring_view text) const;
-    bool GetTextMetrics(TEXTMETRICW* metrics) const { return ::GetTextMetricsW(m_hAttribDC, metrics); }
 
     /// The context that is drawn on.
     HDC m_hDC = nullptr;

@@ -12,5 +12,4 @@ public:
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 
     bool CreateFontIndirect(const LOGFONTW* font) { return Attach(::CreateFontIndirectW(font)); }
-    bool GetLogFont(LOGFONTW* font) const { return ::GetObjectW(m_hObject, sizeof *font, font) != 0; }
 };

@@ -8,7 +8,6 @@ class CPen : public CGdiObject
 public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
-    CPen(int style, int width, const LOGBRUSH* brush) { CreatePen(style, width, brush); }
 
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
 

@@ -12,10 +12,6 @@ class CLASSLIB_API CButton : public CWnd
         return CWnd::Create(L"Button", text, style, rect, parent, id);
     }
 
-    int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-    void SetCheck(int check) { SendMessage(BM_SETCHECK, check); }
-    UINT GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
-
     /// Paints a control that has the owner-draw style.
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}
 

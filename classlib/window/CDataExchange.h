@@ -16,8 +16,4 @@ public:
 
 /// Subclasses the control with the object, the first time round.
 CLASSLIB_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
-CLASSLIB_API void DDX_Text(CDataExchange* exchange, int id, CString& text);
 CLASSLIB_API void DDX_Check(CDataExchange* exchange, int id, int& checked);
-CLASSLIB_API void DDX_Check(CDataExchange* exchange, int id, bool& checked);
-/// The position of the checked button in the group that starts at this control, or -1 for none.
-CLASSLIB_API void DDX_Radio(CDataExchange* exchange, int firstId, int& index);

@@ -21,7 +21,6 @@ class CLASSLIB_API CDialog : public CDialogWnd
     {
         SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(HandleOf(control)), TRUE);
     }
-    void MapDialogRect(RECT* rect) const { ::MapDialogRect(m_hWnd, rect); }
 
 protected:
     /// Reads the controls through DoDataExchange and ends with IDOK.

@@ -18,5 +18,4 @@ class CLASSLIB_API CEdit : public CWnd
         SendMessage(EM_SETSEL, start, end);
         SendMessage(EM_SCROLLCARET);
     }
-    void LimitText(int length) { SendMessage(EM_LIMITTEXT, length); }
 };

@@ -18,20 +18,6 @@ int CImageList::Add(HICON icon)
     return m_hImageList && icon ? ImageList_ReplaceIcon(m_hImageList, -1, icon) : -1;
 }
 
-int CImageList::GetImageCount() const
-{
-    return m_hImageList ? ImageList_GetImageCount(m_hImageList) : 0;
-}
-
-CSize CImageList::GetIconSize() const
-{
-    int width = 0;
-    int height = 0;
-    if (m_hImageList)
-        ImageList_GetIconSize(m_hImageList, &width, &height);
-    return CSize(width, height);
-}
-
 bool CImageList::Draw(CDC* dc, int index, POINT at, UINT style) const
 {
     return m_hImageList && ImageList_Draw(m_hImageList, index, dc->m_hDC, at.x, at.y, style);

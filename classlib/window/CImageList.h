@@ -19,8 +19,6 @@ public:
 
     /// Copies the icon in and gives its index, or -1.
     int Add(HICON icon);
-    int GetImageCount() const;
-    CSize GetIconSize() const;
     bool Draw(CDC* dc, int index, POINT at, UINT style) const;
 
     HIMAGELIST m_hImageList = nullptr;

@@ -15,7 +15,6 @@ public:
     }
     ~CMenu() { DestroyMenu(); }
 
-    HMENU GetSafeHmenu() const { return m_hMenu; }
     bool Attach(HMENU menu)
     {
         DestroyMenu();
@@ -23,7 +22,6 @@ public:
         return menu != nullptr;
     }
     HMENU Detach() { return std::exchange(m_hMenu, nullptr); }
-    bool CreateMenu() { return Attach(::CreateMenu()); }
     bool CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
     bool DestroyMenu() { return m_hMenu && ::DestroyMenu(Detach()); }
 
@@ -31,13 +29,6 @@ public:
     {
         return ::AppendMenuW(m_hMenu, flags, id, text);
     }
-    bool AppendSubMenu(CMenu submenu, LPCWSTR text)
-    {
-        return AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(submenu.m_hMenu), text) && submenu.Detach();
-    }
-    int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
-    void EnableMenuItem(UINT id, UINT flags) { ::EnableMenuItem(m_hMenu, id, flags); }
-    void CheckMenuItem(UINT id, UINT flags) { ::CheckMenuItem(m_hMenu, id, flags); }
 
     /// Shows the menu at a point of the screen. The owner gets the command, unless TPM_RETURNCMD asks for it here.
     int TrackPopupMenu(UINT flags, int x, int y, const CWnd* owner) const

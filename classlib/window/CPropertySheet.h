@@ -16,8 +16,6 @@ class CLASSLIB_API CPropertySheet : public CDialogWnd
 
     /// Pages are added before the sheet is opened.
     void AddPage(CPropertyPage* page) { m_pages.Add(page); }
-    int GetPageCount() const { return m_pages.GetSize(); }
-    CPropertyPage* GetPage(int index) const { return m_pages[index]; }
     int GetActiveIndex() const;
     /// Null for a sheet without pages.
     CPropertyPage* GetActivePage() const;

@@ -187,11 +187,6 @@ void CRectTracker::Draw(CDC* dc) const
     }
 }
 
-void CRectTracker::GetTrueRect(RECT* rect) const
-{
-    *rect = TrueRect();
-}
-
 int CRectTracker::HitTest(CPoint point) const
 {
     if (!TrueRect().PtInRect(point))
@@ -210,19 +205,6 @@ int CRectTracker::HitTestHandles(CPoint point) const
             return handle;
     }
     return Normalized(m_rect).PtInRect(point) ? hitMiddle : hitNothing;
-}
-
-bool CRectTracker::SetCursor(const CWnd* window, UINT hitTest) const
-{
-    CPoint mouse;
-    if (!window || hitTest != HTCLIENT || !GetCursorPos(&mouse))
-        return false;
-    window->ScreenToClient(&mouse);
-    const int handle = HitTestHandles(mouse);
-    if (handle == hitNothing)
-        return false;
-    ::SetCursor(LoadCursorW(nullptr, kHandles[handle].cursor));
-    return true;
 }
 
 bool CRectTracker::Track(CWnd* window, CPoint point, bool allowInvert, CWnd* clipTo)

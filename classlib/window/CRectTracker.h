@@ -36,14 +36,10 @@ public:
     virtual ~CRectTracker() = default;
 
     void Draw(CDC* dc) const;
-    /// The rectangle with its handles.
-    void GetTrueRect(RECT* rect) const;
     /// What lies under the point; a tracker that shows no handles is all middle.
     int HitTest(CPoint point) const;
     /// The same, whether the handles are shown or not.
     int HitTestHandles(CPoint point) const;
-    /// Sets the cursor that suits the mouse's position, and gives whether that is on the tracker.
-    bool SetCursor(const CWnd* window, UINT hitTest) const;
 
     /// Drags what lies under the point until the button is released, and gives whether the rectangle has changed.
     /// Esc, the right button and a quit message undo the drag. The outline is drawn on the clip window, if there is

@@ -6,9 +6,4 @@
 class CLASSLIB_API CStatic : public CWnd
 {
     DECLARE_DYNAMIC(CStatic)
-
-    bool Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
-    {
-        return CWnd::Create(L"Static", text, style, rect, parent, id);
-    }
 };

@@ -14,7 +14,6 @@ class CLASSLIB_API CTabCtrl : public CWnd
     /// Gives the index of the new tab, or -1.
     int InsertItem(int index, LPCWSTR text);
     void DeleteAllItems() { SendMessage(TCM_DELETEALLITEMS); }
-    int GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
     int GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
     int SetCurSel(int index) { return static_cast<int>(SendMessage(TCM_SETCURSEL, index)); }
 };

@@ -66,29 +66,6 @@ bool CWinApp::PumpMessage()
     return true;
 }
 
-HICON CWinApp::LoadIcon(UINT id)
-{
-    const HINSTANCE resources = AfxGetResourceHandle();
-    return resources ? ::LoadIconW(resources, MAKEINTRESOURCEW(id)) : nullptr;
-}
-
-HCURSOR CWinApp::LoadCursor(UINT id)
-{
-    const HINSTANCE resources = AfxGetResourceHandle();
-    return resources ? ::LoadCursorW(resources, MAKEINTRESOURCEW(id)) : nullptr;
-}
-
-int AfxWinMain(int show)
-{
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return EXIT_FAILURE;
-    app->m_nCmdShow = show;
-    if (app->Start())
-        app->Run();
-    return app->Stop();
-}
-
 BOOL AfxDllMain(DWORD reason, AFX_MODULE_STATE* state)
 {
     CWinApp* app = state->m_pCurrentWinApp;

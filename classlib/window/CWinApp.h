@@ -5,7 +5,7 @@
 
 /// The application object of a program or a DLL; each has at most one, with static lifetime or in its main function.
 ///
-/// A program's entry point returns AfxWinMain(show), and a DLL's returns AfxDllMain(reason). A program that links a
+/// A program makes its object and calls Run. A DLL's entry point returns AfxDllMain(reason); a program that links a
 /// DLL's code statically calls Start and Stop, or AfxDllMain, itself.
 class CLASSLIB_API CWinApp : public CObject
 {
@@ -28,23 +28,14 @@ class CLASSLIB_API CWinApp : public CObject
     /// Waits for one message and delivers it; false for the quit message.
     bool PumpMessage();
 
-    /// Pictures of the current resource module; null when there is no such picture, or no module.
-    static HICON LoadIcon(UINT id);
-    static HCURSOR LoadCursor(UINT id);
-    static HCURSOR LoadStandardCursor(LPCWSTR name) { return ::LoadCursorW(nullptr, name); }
-
     CString m_strAppName;
     HINSTANCE m_hInstance;
-    int m_nCmdShow = SW_SHOWNORMAL;
 
 private:
     AFX_MODULE_STATE* m_pModuleState;
     int m_nExitCode = 0;
     bool m_bStarted = false;
 };
-
-/// Starts the program's application object, runs its message loop and stops it; gives the exit code.
-CLASSLIB_API int AfxWinMain(int show);
 
 /// Starts or stops the application object of the calling module, as the loader's reason asks.
 CLASSLIB_API BOOL AfxDllMain(DWORD reason, AFX_MODULE_STATE* state = AfxGetStaticModuleState());

@@ -193,12 +193,6 @@ void CWnd::SetCapture()
         ::SetCapture(m_hWnd);
 }
 
-void CWnd::SetActiveWindow()
-{
-    if (m_hWnd)
-        ::SetActiveWindow(m_hWnd);
-}
-
 void CWnd::InvalidateRect(const RECT* rect, bool erase)
 {
     if (m_hWnd)

@@ -52,11 +52,6 @@ class CLASSLIB_API CWnd : public CObject
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     /// Sees queued messages for the window and its descendants before they are translated; TRUE swallows one.
     virtual BOOL PreTranslateMessage(MSG* message);
-    UINT_PTR SetTimer(UINT_PTR id, UINT milliseconds)
-    {
-        return m_hWnd ? ::SetTimer(m_hWnd, id, milliseconds, nullptr) : 0;
-    }
-    bool KillTimer(UINT_PTR id) { return m_hWnd && ::KillTimer(m_hWnd, id); }
 
     // State
     DWORD GetStyle() const { return static_cast<DWORD>(GetWindowLongW(m_hWnd, GWL_STYLE)); }
@@ -68,27 +63,20 @@ class CLASSLIB_API CWnd : public CObject
     bool IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     bool EnableWindow(bool enable = true) { return ::EnableWindow(m_hWnd, enable); }
     CString GetWindowText() const;
-    void GetWindowText(CString& text) const { text = GetWindowText(); }
     void SetWindowText(LPCWSTR text) { ::SetWindowTextW(m_hWnd, text); }
-    HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
     void SetFont(HFONT font, bool redraw = true) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
     void SetFont(const CFont* font, bool redraw = true) { SetFont(HFONT(*font), redraw); }
 
     // Focus and capture
     static CWnd* GetFocus() { return Lookup(::GetFocus()); }
-    static CWnd* GetCapture() { return Lookup(::GetCapture()); }
-    bool HasFocus() const { return m_hWnd && ::GetFocus() == m_hWnd; }
     bool HasCapture() const { return m_hWnd && ::GetCapture() == m_hWnd; }
     void SetFocus();
     void SetCapture();
-    void SetActiveWindow();
     void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 
     // Geometry
     CRect GetClientRect() const;
     CRect GetWindowRect() const;
-    void GetClientRect(RECT* rect) const { *rect = GetClientRect(); }
-    void GetWindowRect(RECT* rect) const { *rect = GetWindowRect(); }
     /// The window's rectangle in its parent's client coordinates, as MoveWindow takes it for a child.
     CRect GetRectInParent() const;
     void ClientToScreen(POINT* point) const { ::ClientToScreen(m_hWnd, point); }
@@ -114,7 +102,6 @@ class CLASSLIB_API CWnd : public CObject
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetDlgItem(int id) const { return Lookup(::GetDlgItem(m_hWnd, id)); }
     CString GetDlgItemText(int id) const;
-    void GetDlgItemText(int id, CString& text) const { text = GetDlgItemText(id); }
     void SetDlgItemText(int id, LPCWSTR text) { ::SetDlgItemTextW(m_hWnd, id, text); }
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
@@ -160,14 +147,11 @@ protected:
     int OnMouseActivate(CWnd* /*topLevel*/, UINT /*hitTest*/, UINT /*message*/) { return static_cast<int>(Default()); }
     void OnSetFocus(CWnd* /*previous*/) { Default(); }
     void OnKillFocus(CWnd* /*next*/) { Default(); }
-    void OnCaptureChanged(CWnd* /*next*/) { Default(); }
     void OnPaint() { Default(); }
     BOOL OnEraseBkgnd(CDC*) { return Default() != 0; }
-    HBRUSH OnCtlColor(CDC*, CWnd* /*control*/, UINT /*kind*/) { return reinterpret_cast<HBRUSH>(Default()); }
     void OnSysColorChange() { Default(); }
     BOOL OnSetCursor(CWnd* /*under*/, UINT /*hitTest*/, UINT /*message*/) { return Default() != 0; }
     UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
-    void OnTimer(UINT_PTR /*id*/) { Default(); }
     void OnKeyDown(UINT /*key*/, UINT /*repeat*/, UINT /*flags*/) { Default(); }
     void OnChar(UINT /*character*/, UINT /*repeat*/, UINT /*flags*/) { Default(); }
     void OnMouseMove(UINT /*flags*/, CPoint) { Default(); }

@@ -99,7 +99,7 @@ TEST(String, ClampsPositionsAndEditsInPlace)
 {
     CString text = L" Sheet1!A1:B2\t";
     EXPECT_STREQ(text.Trim().Left(text.Find(L'!')), L"Sheet1");
-    EXPECT_STREQ(text.Left(-1) + text.Mid(99) + text.Mid(10, INT_MAX) + text.Right(99), L"B2Sheet1!A1:B2");
+    EXPECT_STREQ(text.Left(-1) + text.Mid(99) + text.Mid(10, INT_MAX) + text.Left(99), L"B2Sheet1!A1:B2");
     EXPECT_EQ(text.Find(L'!', 7), -1);
     EXPECT_EQ(text.Replace(L"1", L"11"), 2);
     EXPECT_STREQ(text, L"Sheet11!A11:B2");
@@ -149,7 +149,7 @@ TEST(File, OnDiskAndInMemoryBehaveAlike)
     EXPECT_EQ(disk.GetLength(), 5U);
     EXPECT_TRUE(Raises<CFileException>([&] { disk.Write("read-only", 9); }));
     disk.Close();
-    CFile::Remove(L"classlib-test.tmp");
+    DeleteFileW(L"classlib-test.tmp");
 }
 
 TEST(ModuleState, AnApplicationStartsInItsOwnModuleAndLeavesTheCallersAlone)

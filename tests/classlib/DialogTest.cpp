@@ -40,17 +40,10 @@ class CForm : public CScripted<CDialog>
 public:
     explicit CForm(CWnd& parent) : CScripted(IDD_FORM, &parent) {}
 
-    CString m_name = L"before";
-    bool m_bChecked = true;
-    int m_nRadio = 0;
+    BOOL m_bChecked = TRUE;
 
 protected:
-    void DoDataExchange(CDataExchange* exchange) override
-    {
-        DDX_Text(exchange, IDC_NAME, m_name);
-        DDX_Check(exchange, IDC_CHECK, m_bChecked);
-        DDX_Radio(exchange, IDC_RADIO_FIRST, m_nRadio);
-    }
+    void DoDataExchange(CDataExchange* exchange) override { DDX_Check(exchange, IDC_CHECK, m_bChecked); }
 };
 
 class CPage : public CPropertyPage
@@ -108,19 +101,13 @@ TEST_F(Dialog, ExchangesDataOnEnterButNotOnEscape)
         CForm form(m_frame);
         form.m_script = [&] {
             EXPECT_FALSE(m_frame.IsWindowEnabled());
-            EXPECT_STREQ(form.GetDlgItemText(IDC_NAME), L"before");
-            EXPECT_TRUE(form.IsDlgButtonChecked(IDC_CHECK) && form.IsDlgButtonChecked(IDC_RADIO_FIRST));
-            form.SetDlgItemText(IDC_NAME, L"after");
+            EXPECT_TRUE(form.IsDlgButtonChecked(IDC_CHECK));
             form.CheckDlgButton(IDC_CHECK, BST_UNCHECKED);
-            form.CheckRadioButton(IDC_RADIO_FIRST, IDC_RADIO_SECOND, IDC_RADIO_SECOND);
-            form.CheckDlgButton(IDC_RADIO_OTHER_GROUP, BST_CHECKED);
             PostKey(key);
         };
         const bool confirmed = key == VK_RETURN;
         EXPECT_EQ(form.DoModal(), confirmed ? IDOK : IDCANCEL);
-        EXPECT_STREQ(form.m_name, confirmed ? L"after" : L"before");
         EXPECT_EQ(form.m_bChecked, !confirmed);
-        EXPECT_EQ(form.m_nRadio, confirmed ? 1 : 0);
         EXPECT_EQ(form.m_hWnd, nullptr);
         EXPECT_TRUE(m_frame.IsWindowEnabled());
     }

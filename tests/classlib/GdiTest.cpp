@@ -73,7 +73,7 @@ TEST_F(Gdi, A3dFrameGivesItsSharedCornersToTheShadow)
     EXPECT_EQ(m_dc.GetPixel(2, 2), kRed);
     EXPECT_EQ(m_dc.GetPixel(7, 2), kBlue);
     EXPECT_EQ(m_dc.GetPixel(2, 5), kBlue);
-    EXPECT_EQ(m_dc.GetBkColor(), kWhite);
+    EXPECT_EQ(GetBkColor(m_dc), kWhite);
 }
 
 TEST_F(Gdi, ADragRectangleMovesWithoutATrace)

@@ -116,7 +116,8 @@ TEST_F(TitleEditor, ShowsTheTitlesColours)
     Edit(Data().m_title, L"i");
 
     const CWnd* editor = CWnd::FromHandle(Editor());
-    EXPECT_EQ(CClientDC(editor).GetPixel(editor->GetClientRect().CenterPoint()), kLemon);
+    const CPoint middle = editor->GetClientRect().CenterPoint();
+    EXPECT_EQ(CClientDC(editor).GetPixel(middle.x, middle.y), kLemon);
 }
 
 TEST_F(TitleEditor, AnEditedLabelBecomesCustom)
