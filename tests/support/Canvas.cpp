@@ -61,7 +61,10 @@ Canvas::~Canvas()
 void Canvas::Clear(COLORREF color)
 {
     GdiFlush();
-    std::ranges::fill(m_pixels, RGBQUAD{GetBValue(color), GetGValue(color), GetRValue(color), 0});
+    // Copying rows is many times faster than filling in an unoptimised build.
+    const std::vector<RGBQUAD> row(m_size.cx, {GetBValue(color), GetGValue(color), GetRValue(color), 0});
+    for (RGBQUAD* next = m_pixels.data(); next != m_pixels.data() + m_pixels.size();)
+        next = std::copy(row.begin(), row.end(), next);
 }
 
 COLORREF Canvas::Pixel(int x, int y) const
