@@ -36,6 +36,8 @@ auto GetSliceHandles(const tagPieItem& slice, CPoint labelPoint)
 
 void DrawSlice(CDC& dc, const tagPieItem& slice, double radius)
 {
+    if (radius > kLargestDrawnRadius)
+        return;
     const SliceShape shape = ShapeOf(slice);
     if (shape == SliceShape::Line)
     {

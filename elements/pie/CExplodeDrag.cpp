@@ -24,7 +24,8 @@ void CExplodeDrag::DrawOutline(CDC& dc, CPoint origin) const
         return;
 
     const int reach = Truncate(Length(m_direction)) + ExplodeChange();
-    dc.Ellipse(CRect(-reach, -reach, reach, reach) + (m_ptPieCentre + origin));
+    if (std::abs(reach) <= kLargestDrawnRadius)
+        dc.Ellipse(CRect(-reach, -reach, reach, reach) + (m_ptPieCentre + origin));
 }
 
 void CExplodeDrag::ApplyDrag()

@@ -13,6 +13,9 @@ inline constexpr double kFullTurn = 6.283185308;
 /// A smaller share still gets this much of the circle, so that it can be seen.
 inline constexpr double kMinimumShare = 0.00199;
 
+/// Larger than any page. A damaged record may ask for more, and GDI's own arithmetic then overflows.
+inline constexpr int kLargestDrawnRadius = 1 << 16;
+
 // Vectors. Results are truncated, and a vector without a direction gives none.
 
 double Length(CSize vector);
