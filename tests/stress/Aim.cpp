@@ -6,6 +6,16 @@ namespace
 {
 constexpr CRect kWindow(CPoint(), TestHost::kSize);
 
+/// The index of the data point of a selected chart at a place in the window, or -1.
+int PointAt(const TestHost& host, CPoint place)
+{
+    int point = -1;
+    int series = 0;
+    int chart = 0;
+    GetPointSeries(0, place.x, place.y, host.sheet, host.doc, &point, &series, &chart);
+    return point;
+}
+
 /// Aims at the parts of one chart, in that chart's own coordinates.
 class Marksman
 {
@@ -17,10 +27,20 @@ public:
 
     CPoint AnyPart()
     {
-        const auto part = m_dice.Pick({&Marksman::DataPoint, &Marksman::DataPoint, &Marksman::DataPoint,
-                                       &Marksman::Handle, &Marksman::Title, &Marksman::Label, &Marksman::Legend,
-                                       &Marksman::Axis, &Marksman::Plot, &Marksman::Margin});
+        const auto part =
+            m_dice.Pick({&Marksman::DataPoint, &Marksman::DataPoint, &Marksman::DataPoint, &Marksman::Handle,
+                         &Marksman::Title, &Marksman::Label, &Marksman::Legend, &Marksman::Legend, &Marksman::Title,
+                         &Marksman::Margin, &Marksman::Axis, &Marksman::Plot, &Marksman::Margin});
         return (this->*part)() + m_rect.TopLeft();
+    }
+
+    /// From a slice to the handle that resizes it; otherwise the same place.
+    CPoint Onward(CPoint previous)
+    {
+        const int slice = PointAt(m_host, previous);
+        if (m_data.m_dwType != CHART_TYPE_PIE || !m_data.m_arrPieItems.IsValidIndex(slice) || m_dice.OneIn(2))
+            return previous;
+        return m_dice.Near(m_data.m_arrPieItems[slice].ptEnd, 4) + m_rect.TopLeft();
     }
 
 private:
@@ -30,21 +50,11 @@ private:
 
     CPoint DataPoint()
     {
-        if (m_data.m_dwType == CHART_TYPE_PIE && !m_data.m_arrPieItems.IsEmpty() && m_dice.OneIn(2))
-        {
-            const tagPieItem& slice = m_data.m_arrPieItems[m_dice.Below(m_data.m_arrPieItems.GetSize())];
-            return m_dice.Near(m_dice.Pick({slice.ptStart, slice.ptEnd}), 2);
-        }
         constexpr int kProbes = 300;
         for (int probe = 0; probe < kProbes; ++probe)
         {
             const CPoint candidate = Plot();
-            const CPoint inWindow = candidate + m_rect.TopLeft();
-            int point = -1;
-            int series = 0;
-            int chart = 0;
-            GetPointSeries(0, inWindow.x, inWindow.y, m_host.sheet, m_host.doc, &point, &series, &chart);
-            if (point >= 0)
+            if (PointAt(m_host, candidate + m_rect.TopLeft()) >= 0)
                 return candidate;
         }
         return Plot();
@@ -100,11 +110,12 @@ const CChartData* TopChartData(const TestHost& host)
     return GetDataHandle(GetCurChart(host.sheet, host.doc), host.sheet, host.doc);
 }
 
-CPoint Aim(const TestHost& host, Dice& dice)
+CPoint Aim(const TestHost& host, Dice& dice, CPoint previous)
 {
     if (host.ChartCount() == 0 || dice.OneIn(30))
         return dice.PointIn(kWindow);
     const int chart = dice.OneIn(6) ? dice.Below(host.ChartCount()) : GetCurChart(host.sheet, host.doc);
-    const CPoint point = Marksman(host, chart, dice).AnyPart();
+    Marksman marksman(host, chart, dice);
+    const CPoint point = dice.OneIn(3) ? marksman.AnyPart() : marksman.Onward(previous);
     return kWindow.PtInRect(point) ? point : dice.PointIn(kWindow);
 }

@@ -8,5 +8,6 @@
 /// Null when the shown sheet has no chart.
 const CChartData* TopChartData(const TestHost& host);
 
-/// A point of the chart window, most likely on some part of a chart.
-CPoint Aim(const TestHost& host, Dice& dice);
+/// A point of the chart window, most likely on some part of a chart. Often it is the previous one again, since that is
+/// what leads from a series to its point, and from a legend to its entry.
+CPoint Aim(const TestHost& host, Dice& dice, CPoint previous);

@@ -19,6 +19,8 @@ constexpr LANGID kLanguages[] = {1033, 1033, 1033, 2052, 1028, 1031};
 
 RandomHost::RandomHost(TestHost& host, Dice& dice) : m_host(host), m_dice(dice), m_doc(host.doc), m_sheet(host.sheet)
 {
+    // Very large values bring out the title of the display unit.
+    const double scale = dice.Pick({1.0, 1.0, 1.0, 1e-3, 1e10, 1e18});
     for (int sheet = 1; sheet < kMostSheets; ++sheet)
         host.book.AddSheet(L"Sheet" + std::to_wstring(sheet + 1));
     for (int sheet = 0; sheet < kMostSheets; ++sheet)
@@ -28,7 +30,7 @@ RandomHost::RandomHost(TestHost& host, Dice& dice) : m_host(host), m_dice(dice),
             host.book.Set(1, line, sheet, (L"Row " + std::to_wstring(line)).c_str());
             host.book.Set(line, 1, sheet, (L"Q" + std::to_wstring(line)).c_str());
             for (int col = 2; col <= Dice::kTableSize; ++col)
-                host.book.Set(col, line, sheet, dice.Between(-10, 90));
+                host.book.Set(col, line, sheet, scale * dice.Between(-10, 90));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/stress/RandomUser.h"
 
 #include "classlib/window/ExceptionBoundary.h"
+#include "classlib/window/MessageLoop.h"
 #include "resources/ResourceIds.h"
 #include "tests/stress/Aim.h"
 #include "tests/stress/Journal.h"
@@ -79,6 +80,36 @@ void RandomUser::Play(int steps)
         });
         return more;
     });
+}
+
+void RandomUser::Rush(int steps)
+{
+    for (int step = 0; step < steps; ++step)
+    {
+        if (m_host.ChartCount() == 0)
+            m_program.AddChart();
+        while (m_dice.OneIn(3))
+            m_program.Act();
+        PostGesture();
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+            AfxDispatchMessage(message);
+        Observe();
+    }
+}
+
+void RandomUser::PostGesture()
+{
+    m_press = Aim(m_host, m_dice, m_press);
+    CPoint release = m_press;
+    if (m_dice.OneIn(2))
+    {
+        m_drag = Drag{m_press};
+        release = m_dice.Near(m_press, m_dice.Pick({10, 60, 900}));
+    }
+    journal::Step(Describe("press", m_press) + Describe(", release", release));
+    PostMessageW(m_host.ChartWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(m_press.x, m_press.y));
+    PostMessageW(m_host.ChartWindow(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(release.x, release.y));
+    PostMessageW(m_host.ChartWindow(), WM_LBUTTONUP, 0, MAKELPARAM(release.x, release.y));
 }
 
 void RandomUser::Observe()
@@ -179,9 +210,7 @@ void RandomUser::UseCharts()
 
 void RandomUser::PressOnChart()
 {
-    // Coming back to the same place is what leads from a series to its point, and from a legend to its entry.
-    if (m_dice.OneIn(2))
-        m_press = Aim(m_host, m_dice);
+    m_press = Aim(m_host, m_dice, m_press);
     PointAt(m_press);
     switch (m_dice.Below(8))
     {
@@ -235,6 +264,8 @@ void RandomUser::UseMenu(HMENU menu)
     int item = m_dice.Below(GetMenuItemCount(menu));
     if (GetMenuState(menu, item, MF_BYPOSITION) & MF_SEPARATOR)
         item = std::max(0, item - 1);
+    else if (m_dice.OneIn(3))
+        item = 0; // The last item mostly takes a part away, which leaves less to do.
     // An edit control's own menu would bring in the clipboard, which outlives the round.
     wchar_t text[MAX_PATH]{};
     if (m_drag || !m_host.IsForwarding() || GetMenuItemID(menu, item) < ID_FORMAT_CHARTAREA ||

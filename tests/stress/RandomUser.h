@@ -13,12 +13,16 @@ public:
 
     /// Takes that many steps, and then leaves every modal loop. Editors, sheets and the wizard may stay open.
     void Play(int steps);
+    /// Only clicks and drags, between turns of the host program. The mouse messages are posted, which is many times
+    /// faster than real input.
+    void Rush(int steps);
 
 private:
     void Observe();
     void Act();
     bool LeaveModalLoop();
 
+    void PostGesture();
     void UseCharts();
     void PressOnChart();
     void ContinueDrag();
@@ -42,7 +46,7 @@ private:
     RandomHost& m_program;
     Dice& m_dice;
     InputDriver m_input;
-    CPoint m_press;         ///< Where the left button last went down on the charts.
-    bool m_holding = false; ///< The left button is down.
+    CPoint m_press{TestHost::kFirstChartRect.CenterPoint()}; ///< Where the left button last went down on the charts.
+    bool m_holding = false;                                  ///< The left button is down.
     std::optional<Drag> m_drag;
 };

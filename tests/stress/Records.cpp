@@ -1,6 +1,4 @@
 #include "classlib/base/CMemFile.h"
-#include "classlib/window/MessageLoop.h"
-#include "tests/stress/Aim.h"
 #include "tests/stress/Checks.h"
 #include "tests/stress/Drivers.h"
 #include "tests/stress/Journal.h"
@@ -13,7 +11,7 @@
 namespace
 {
 constexpr int kFilesPerRound = 12;
-constexpr int kGesturesPerFile = 6;
+constexpr int kRushedSteps = 8;
 constexpr int kUserSteps = 40;
 
 /// A sheet's stream, and what Load is told about it.
@@ -137,41 +135,15 @@ void LoadDamaged(TestHost& host, File file, Dice& dice)
     host.BindCharts();
 }
 
-void DispatchWaitingMessages()
-{
-    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
-        AfxDispatchMessage(message);
-}
-
-/// Posts the whole gesture, which is many times faster than real input.
-void ClickOrDrag(TestHost& host, CPoint press, Dice& dice)
-{
-    const bool drag = dice.OneIn(2);
-    const CPoint release = drag ? dice.Near(press, dice.Pick({10, 60, 900})) : press;
-    journal::Step(std::string(drag ? "drag" : "click") + " at " + std::to_string(press.x) + ", " +
-                  std::to_string(press.y));
-    PostMessageW(host.ChartWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
-    PostMessageW(host.ChartWindow(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(release.x, release.y));
-    PostMessageW(host.ChartWindow(), WM_LBUTTONUP, 0, MAKELPARAM(release.x, release.y));
-    DispatchWaitingMessages();
-    CheckWrites(host, drag ? std::optional(Drag{press}) : std::nullopt);
-    host.messages.clear();
-}
-
 void Exercise(TestHost& host, RandomHost& program, Dice& dice)
 {
     CheckSaving(host);
     journal::Step("draw");
     host.Paint();
-    CPoint press = Aim(host, dice);
-    for (int gesture = 0; gesture < kGesturesPerFile; ++gesture)
-    {
-        if (dice.OneIn(2))
-            press = Aim(host, dice);
-        ClickOrDrag(host, press, dice);
-    }
+    RandomUser user(host, program, dice);
+    user.Rush(kRushedSteps);
     if (dice.OneIn(kFilesPerRound))
-        RandomUser(host, program, dice).Play(kUserSteps);
+        user.Play(kUserSteps);
 
     journal::Step("save and destroy");
     CheckSaving(host);
