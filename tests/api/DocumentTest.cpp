@@ -143,13 +143,6 @@ TEST_F(Document, EveryCutOffStreamFailsAndLeavesAUsableSheet)
     EXPECT_TRUE(LoadBytes({whole.begin(), whole.end() - sizeof(int)}));
 }
 
-TEST_F(Document, APieTooLargeForGdiIsLeftOut)
-{
-    const CRect huge(0, 0, 1 << 23, 1 << 23);
-    host.AddChartAt(huge, CHART_TYPE_PIE);
-    EXPECT_EQ(host.ChartRect(), huge);
-}
-
 TEST_F(Document, NothingStaysBehindForTheWindowsThatShowedItsCharts)
 {
     const auto useNewWindow = [] {

@@ -194,6 +194,17 @@ TEST(PieDrawing, RecoversFromATinySizeAndFromATimeAsAnotherType)
     EXPECT_EQ(GetRadius(retyped.Slices()), square.Width() / 2);
 }
 
+TEST(PieDrawing, ASliceTooLargeForGdiIsLeftOut)
+{
+    const auto isDrawn = [](int radius) {
+        Canvas canvas(200, 200, DrawnChart::kPaper);
+        DrawSlice(canvas.Dc(), {kCentre, kCentre + CSize(0, -radius), kCentre + CSize(radius, 0), 0.25}, radius);
+        return canvas.Pixel(150, 50) != DrawnChart::kPaper;
+    };
+    EXPECT_TRUE(isDrawn(kLargestDrawnRadius));
+    EXPECT_FALSE(isDrawn(1 << 22));
+}
+
 TEST(PieDrawing, LabelsLieOutsideTheArcAndMovedOnesGetALine)
 {
     DrawnChart pie(CHART_TYPE_PIE, {{1, 1}});
