@@ -121,7 +121,7 @@ TEST_F(SeriesInput, TheGhostFollowsTheMouseAndALostCaptureEndsTheDrag)
     SelectPoint(grip);
     const CRect belowLine(grip + CSize(-9, 15), CSize(8, 12));
     const auto ghostPixels = [&] {
-        return Canvas(host.ChartWindow()).Count(GetSysColor(COLOR_BTNFACE) ^ kWhite, belowLine);
+        return Canvas::Photograph(host.ChartWindow()).Count(GetSysColor(COLOR_BTNFACE) ^ kWhite, belowLine);
     };
     input.Drag(grip, grip + CSize(0, 22), [&] {
         EXPECT_GT(ghostPixels(), 0);

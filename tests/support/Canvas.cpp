@@ -43,13 +43,21 @@ Canvas::Canvas(int width, int height, COLORREF background) : m_size(width, heigh
     Clear(background);
 }
 
-Canvas::Canvas(HWND window) : Canvas(WindowRect(window)) {}
-
-Canvas::Canvas(const CRect& screenArea) : Canvas(screenArea.Width(), screenArea.Height())
+Canvas Canvas::Photograph(HWND window)
 {
-    HDC screen = GetDC(nullptr);
-    BitBlt(m_dc.GetSafeHdc(), 0, 0, m_size.cx, m_size.cy, screen, screenArea.left, screenArea.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    return Canvas(window, CRect(CPoint(), WindowRect(window).Size()));
+}
+
+Canvas Canvas::Screenshot(HWND window)
+{
+    return Canvas(nullptr, WindowRect(window));
+}
+
+Canvas::Canvas(HWND source, const CRect& area) : Canvas(area.Width(), area.Height())
+{
+    const HDC dc = GetDCEx(source, nullptr, DCX_WINDOW | DCX_CACHE);
+    BitBlt(m_dc.GetSafeHdc(), 0, 0, m_size.cx, m_size.cy, dc, area.left, area.top, SRCCOPY);
+    ReleaseDC(source, dc);
 }
 
 Canvas::~Canvas()

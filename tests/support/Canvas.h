@@ -14,13 +14,14 @@ public:
     static constexpr COLORREF kWhite = RGB(255, 255, 255);
 
     Canvas(int width, int height, COLORREF background = kWhite);
-    /// A photograph of the part of the screen that a window covers, frame included.
-    explicit Canvas(HWND window);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();
 
-    static Canvas Photograph(HWND window) { return Canvas(window); }
+    /// What a window and its children have painted, frame included.
+    static Canvas Photograph(HWND window);
+    /// The same part of the screen, with whatever lies over it. The screen lags behind: look at this, don't probe it.
+    static Canvas Screenshot(HWND window);
 
     CDC& Dc() { return m_dc; }
     CRect Bounds() const { return CRect(0, 0, m_size.cx, m_size.cy); }
@@ -40,7 +41,7 @@ public:
     bool SavePng(const std::filesystem::path& path) const;
 
 private:
-    explicit Canvas(const CRect& screenArea);
+    Canvas(HWND source, const CRect& area);
 
     CSize m_size;
     std::span<RGBQUAD> m_pixels;

@@ -340,5 +340,5 @@ void DialogDriver::Photograph(LANGID language, std::wstring_view name) const
     // Tests run in build/<target>/bin.
     const std::filesystem::path folder = std::filesystem::path(L"../../screenshots") / std::to_wstring(language);
     Settle();
-    EXPECT_TRUE(Canvas::Photograph(m_dialog).SavePng(folder / (std::wstring(name) + L".png")));
+    EXPECT_TRUE(Canvas::Screenshot(m_dialog).SavePng(folder / (std::wstring(name) + L".png")));
 }

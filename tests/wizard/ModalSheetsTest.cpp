@@ -100,7 +100,7 @@ TEST_F(OptionsSheet, EachSwitchAloneReachesThePreviewAndMarksTheChart)
         RunModal(ID_CHART_OPTIONS, [&](DialogDriver& sheet) {
             sheet.SelectTab(c.tab);
             const auto preview = [&] {
-                const Canvas page(GetParent(sheet.Find(c.control)));
+                const Canvas page = Canvas::Photograph(GetParent(sheet.Find(c.control)));
                 std::vector<COLORREF> rightPart;
                 for (int x = page.Bounds().right * 3 / 8; x < page.Bounds().right; ++x)
                 {
