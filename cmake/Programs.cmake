@@ -2,9 +2,6 @@
 
 # add_host_program(<name> <source>...)
 function(add_host_program name)
-    if(NOT ARGN)
-        return()
-    endif()
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE vantrel)
     add_dependencies(${name} languages)

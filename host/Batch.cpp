@@ -40,7 +40,7 @@ void ChartAllCells(CChartHost& host, const ChartStyle& style)
 void AddGalleryChart(CChartHost& host, const NamedType& type, const CRect& rect)
 {
     const int chart = host.AddChart(kSheet, host.Book().front().UsedRange(), {.type = type.type});
-    host.SetTitle(kSheet, chart, type.name);
+    host.SetTitles(kSheet, chart, type.name, L"Quarter", L"Sales");
     PlaceChart(host, chart, rect);
 }
 

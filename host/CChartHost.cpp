@@ -58,9 +58,11 @@ int CChartHost::AddChart(int sheet, const CellRange& range, const ChartStyle& st
     return chart;
 }
 
-void CChartHost::SetTitle(int sheet, int chart, CString title)
+void CChartHost::SetTitles(int sheet, int chart, CString title, CString categoryTitle, CString valueTitle)
 {
     SetChartTitle(chart, &title, sheet, Doc());
+    SetSortAxisTitle(chart, &categoryTitle, sheet, Doc());
+    SetDataAxisTitle(chart, &valueTitle, sheet, Doc());
     ShowChartTitle(TRUE, chart, sheet, Doc());
 }
 

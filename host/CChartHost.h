@@ -26,7 +26,7 @@ public:
 
     /// Puts a chart of the cells on top of their sheet, and gives its index.
     int AddChart(int sheet, const CellRange& range, const ChartStyle& style);
-    void SetTitle(int sheet, int chart, CString title);
+    void SetTitles(int sheet, int chart, CString title, CString categoryTitle, CString valueTitle);
 
     /// No bytes at all for a sheet without charts.
     std::string SaveCharts(int sheet) const;

@@ -44,14 +44,16 @@ struct SampleChart
 {
     int sheet;
     const wchar_t* title;
+    const wchar_t* categories;
+    const wchar_t* values;
     ChartStyle style;
     RECT rect;
 };
 
 constexpr SampleChart kSampleCharts[] = {
-    {0, L"Sales by region", {}, {60, 130, 510, 430}},
-    {0, L"North", {.type = CHART_TYPE_PIE, .labels = Labels::Percent}, {530, 130, 980, 430}},
-    {1, L"Temperature", {.type = CHART_TYPE_LINE, .seriesInColumns = true}, {310, 50, 910, 430}},
+    {0, L"Sales by region", L"Quarter", L"Sales", {}, {60, 130, 510, 430}},
+    {0, L"North", L"Quarter", L"Sales", {.type = CHART_TYPE_PIE, .labels = Labels::Percent}, {530, 130, 980, 430}},
+    {1, L"Temperature", L"Month", L"°C", {.type = CHART_TYPE_LINE, .seriesInColumns = true}, {310, 50, 910, 430}},
 };
 } // namespace
 
@@ -67,10 +69,10 @@ Workbook SampleWorkbook()
 
 void AddSampleCharts(CChartHost& host)
 {
-    for (const auto& [sheet, title, style, rect] : kSampleCharts)
+    for (const auto& [sheet, title, categories, values, style, rect] : kSampleCharts)
     {
         const int chart = host.AddChart(sheet, host.Book().at(sheet).UsedRange(), style);
-        host.SetTitle(sheet, chart, title);
+        host.SetTitles(sheet, chart, title, categories, values);
         SetChartRect(chart, &rect, sheet, host.Doc(), FALSE);
         EraseTrackerHandle(sheet, host.Doc());
     }

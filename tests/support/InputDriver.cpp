@@ -1,5 +1,7 @@
 #include "tests/support/InputDriver.h"
 
+#include "classlib/window/MessageLoop.h"
+
 #include "classlib/base/CRect.h"
 #include "tests/support/WindowQueries.h"
 
@@ -202,10 +204,7 @@ void InputDriver::Run(std::deque<Step> steps)
     const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, TakeNextStep);
     MSG message;
     while (!script.finished && GetMessageW(&message, nullptr, 0, 0) > 0)
-    {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+        AfxDispatchMessage(message);
     KillTimer(nullptr, timer);
     g_script = outer;
     if (script.failure)
