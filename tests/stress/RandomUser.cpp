@@ -134,13 +134,13 @@ void RandomUser::Observe()
 void RandomUser::Act()
 {
     const HWND dialog = DialogDriver::Front();
-    if (m_holding)
-    {
-        ContinueDrag();
-    }
-    else if (const HMENU menu = InputDriver::OpenMenu())
+    if (const HMENU menu = InputDriver::OpenMenu())
     {
         UseMenu(menu);
+    }
+    else if (m_holding)
+    {
+        ContinueDrag();
     }
     else if (const HWND popup = GetCapture())
     {
@@ -164,7 +164,7 @@ void RandomUser::Act()
 /// False when there is none. It counts no step, so that a loop which cannot be left shows as a hang.
 bool RandomUser::LeaveModalLoop()
 {
-    if (m_holding)
+    if (m_holding && !InputDriver::OpenMenu())
         Release();
     else if (InputDriver::OpenMenu() || GetCapture())
         InputDriver::SendKey(VK_ESCAPE);
@@ -266,7 +266,8 @@ void RandomUser::UseMenu(HMENU menu)
         item = std::max(0, item - 1);
     else if (m_dice.OneIn(3))
         item = 0; // The last item mostly takes a part away, which leaves less to do.
-    // An edit control's own menu would bring in the clipboard, which outlives the round.
+    // A choice in mid-drag could delete the series before its writes are judged, and one from an edit control's own
+    // menu would bring in the clipboard, which outlives the round.
     wchar_t text[MAX_PATH]{};
     if (m_drag || !m_host.IsForwarding() || GetMenuItemID(menu, item) < ID_FORMAT_CHARTAREA ||
         !GetMenuStringW(menu, item, text, MAX_PATH, MF_BYPOSITION))
