@@ -7,6 +7,7 @@
 #include "elements/paint/CTextMeter.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CChartFrame;
@@ -155,6 +156,9 @@ public:
     void ApplySheet();
     /// True while a drag, menu or dialog of the chart runs its message loop.
     bool IsHandlingInput() const { return m_nInputDepth > 0; }
+    /// True for the first element that asks during a press. Elements overlap, and a second drag would begin with the
+    /// button already up and stick to the mouse.
+    bool ClaimDrag() { return std::exchange(m_bMayDrag, false); }
 
     CWnd* m_pWnd = nullptr;          ///< The window that the chart is drawn in.
     CWnd* m_pHost = nullptr;         ///< Handed back to the host with every callback.
@@ -215,6 +219,7 @@ private:
     std::unique_ptr<CChartData> m_pOwnedData;
     CTextMeter m_meter;
     bool m_bRestored = false; ///< The geometry comes from a record or a copy, and has not been drawn yet.
+    bool m_bMayDrag = false;
     int m_nInputDepth = 0;
     std::vector<std::shared_ptr<void>> m_retired;
 };

@@ -103,6 +103,7 @@ void CChart::OnLButtonDown(UINT nFlags, CPoint point)
 
     const CPoint inChart = point - m_ptOrigin;
     HitTest(inChart);
+    m_bMayDrag = m_nHit != CHART_HIT_NONE; // A press outside only deselects, even on a box that sticks out.
     m_pFrame->OnLButtonDown(nFlags, inChart);
     if (IsTitleShown())
         m_pTitle->OnLButtonDown(nFlags, inChart);

@@ -78,7 +78,7 @@ CLimitRectTracker::CLimitRectTracker(CChart& chart, int handleSize, CSize minimu
 bool CLimitRectTracker::Drag(CPoint press)
 {
     CWnd* window = m_chart.m_pWnd;
-    if (!window || !window->m_hWnd)
+    if (!window || !window->m_hWnd || !m_chart.ClaimDrag())
         return false;
 
     const BOOL autoLayout = m_chart.Data().m_bAutoLayout;

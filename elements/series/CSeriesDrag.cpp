@@ -29,7 +29,7 @@ CSeriesDrag::CSeriesDrag(CChartSeries& series, int index) : m_series(series), m_
 void CSeriesDrag::DragPoint(CPoint press)
 {
     const CWnd* window = m_series.Chart().m_pWnd;
-    if (window && TrackMouse(*window, press) != press && HasValue())
+    if (window && m_series.Chart().ClaimDrag() && TrackMouse(*window, press) != press && HasValue())
         ApplyDrag();
 }
 

@@ -24,6 +24,25 @@ TEST_F(TitleInteraction, TitlesStayWhereTheyAreDropped)
     EXPECT_FALSE(Data().m_bModified);
 }
 
+TEST_F(TitleInteraction, APressOnOverlappingTitlesStartsOneDrag)
+{
+    Data().m_axisY.title.SetText(L"Pieces");
+    Data().m_axisY.title.bShow = TRUE;
+    ShowUnitTitle();
+    const CPoint place = On(Data().m_axisY.unitTitle.rect) + CSize(60, 60);
+    for (const tagTITLEPROPERTY* title : {&Data().m_axisY.title, &Data().m_axisY.unitTitle})
+    {
+        user.Drag(On(title->rect), place);
+        Repaint();
+    }
+
+    InputDriver::Run({[] { InputDriver::SendButtons(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP); },
+                      [] {
+                          EXPECT_EQ(GetCapture(), nullptr);
+                          ReleaseCapture();
+                      }});
+}
+
 TEST_F(TitleInteraction, ALabelCountsAsMovedOnlyAfterADrag)
 {
     const CRect before = LabelledPoint().label.rect;
