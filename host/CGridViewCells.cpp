@@ -94,7 +94,7 @@ void CGridView::OnChar(UINT character, UINT, UINT)
 void CGridView::EditCurrentCell()
 {
     const Cell* cell = CurrentSheet().Find(m_anchor);
-    BeginEdit(cell ? cell->text : L"");
+    BeginEdit(cell ? cell->text : std::wstring());
 }
 
 void CGridView::BeginEdit(const CString& text)

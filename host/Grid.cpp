@@ -69,7 +69,7 @@ void Grid::PaintCells(CDC& dc, const CRect& client, const Sheet& sheet, const Ce
         {
             const Cell* cell = sheet.Find({col, row});
             const bool selected = HoldsColumn(selection, col) && HoldsRow(selection, row);
-            PaintBox(dc, RectOf(CellPos{col, row}), selected ? kSelected : kPaper, cell ? cell->text : L"",
+            PaintBox(dc, RectOf(CellPos{col, row}), selected ? kSelected : kPaper, cell ? cell->text : std::wstring(),
                      cell && cell->number ? DT_RIGHT : DT_LEFT);
         }
     }

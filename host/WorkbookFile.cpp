@@ -54,7 +54,7 @@ std::string_view TakeBlock(std::string_view& file)
 
 std::wstring TakeText(std::string_view& file)
 {
-    return FromUtf8(TakeBlock(file)).value_or(L"");
+    return FromUtf8(TakeBlock(file)).value_or(std::wstring());
 }
 
 void PutSheet(std::string& file, const Sheet& sheet)

@@ -120,6 +120,8 @@ public:
     void InvalidateWindow() const;
     /// True during the first draw of a chart that is new, or new to its type, and so has no look of its own to keep.
     bool IsFreshDraw() const;
+    /// False in preview mode, and while the chart is deselected, whatever its elements remember of their selection.
+    bool ShowsHandles() const { return !m_bPreview && m_nHit != CHART_HIT_NONE; }
     CSize MeasureText(const LOGFONTW& font, std::wstring_view text);
 
     // Mouse and commands (CChartInput.cpp); all of them wait for the first draw

@@ -19,7 +19,7 @@ CChartData& CChartFrameElement::Data() const
 void CChartFrameElement::DrawTracker()
 {
     CChartDC& dc = *m_frame.GetChartDC();
-    if (m_bSelected && dc.GetSafeHdc() && !Chart().m_bPreview)
+    if (m_bSelected && dc.GetSafeHdc() && Chart().ShowsHandles())
         DrawHandles(dc);
 }
 

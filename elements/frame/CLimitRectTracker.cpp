@@ -104,7 +104,7 @@ int CLimitRectTracker::HitTestCursor(const CWnd* window) const
 
 void CLimitRectTracker::Draw(CDC* pDC) const
 {
-    if (!m_chart.m_bPreview)
+    if (m_chart.ShowsHandles())
         CRectTracker::Draw(pDC);
 }
 

@@ -17,7 +17,7 @@ public:
     void ShowHandles(bool show);
     /// The hit code at the cursor's place in a window.
     int HitTestCursor(const CWnd* window) const;
-    /// Draws nothing in preview mode.
+    /// Draws nothing while the chart shows no handles.
     void Draw(CDC* pDC) const;
 
     CRect m_rectLimit;        ///< Shifted by the chart's scroll position; all zero for none.

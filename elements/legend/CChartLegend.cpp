@@ -156,6 +156,6 @@ void CChartLegend::DrawEntry(CChartDC& dc, int index) const
 
     const CLegendItem item(m_entryRects[index] + m_chart.m_ptOrigin, symbol + m_chart.m_ptOrigin);
     item.Draw(dc, Data().m_dwType, EntryText(index), EntryPattern(index), AutomaticColor(index));
-    if (index == m_nSelectedEntry)
+    if (index == m_nSelectedEntry && m_chart.ShowsHandles())
         item.DrawHandles(dc, m_selection);
 }

@@ -76,6 +76,7 @@ int CInPlaceEdit::OnCreate(LPCREATESTRUCT create)
         return -1;
 
     SetFont(&m_font);
+    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0); // the editor is only as wide as its text
     SetWindowText(m_strInitial);
     SetFocus();
     SetSel(0, -1);
@@ -123,10 +124,8 @@ void CInPlaceEdit::GrowToText()
     const CSelectGuard font(dc, m_font);
     const int width = dc.GetTextExtent(text).cx + kTypingRoom;
     if (const CRect area = TextArea(); width > area.Width())
-    {
         MoveWindow(Widened(area, width, ChartWindow().GetClientRect().Width(), !m_bVertical));
-        ScrollBack();
-    }
+    ScrollBack();
 
     if (tagTITLEPROPERTY* record = m_title.FindRecord())
     {

@@ -211,7 +211,7 @@ TEST_F(ChartInteraction, SaveAsPictureHandsTheChosenFileToTheHost)
     EXPECT_THAT(host.book.pictures, ElementsAre(FakeWorkbook::Picture{L"C:\\chart.bmp", 0, 0}));
 }
 
-TEST_F(ChartInteraction, EachElementShowsItsOwnHandlesUntilAnotherChartIsPressed)
+TEST_F(ChartInteraction, EachElementShowsItsOwnHandlesUntilAPressElsewhere)
 {
     host.AddChartAt({0, 0, 150, 100});
     const auto picture = [&](CPoint click) {
@@ -220,6 +220,8 @@ TEST_F(ChartInteraction, EachElementShowsItsOwnHandlesUntilAnotherChartIsPressed
     };
     const CPoint onOtherChart(140, 8);
     const CPoint onCategoryAxis(kRect.CenterPoint().x, InWindow(Data().m_rcPlot).bottom + 8);
+    const CPoint besideCharts(790, 590);
+    const std::vector<COLORREF> nothingSelected = picture(besideCharts);
     const std::vector<COLORREF> unselected = picture(onOtherChart);
 
     std::set pictures{unselected};
@@ -228,6 +230,8 @@ TEST_F(ChartInteraction, EachElementShowsItsOwnHandlesUntilAnotherChartIsPressed
         SCOPED_TRACE(testing::PrintToString(point));
         EXPECT_TRUE(pictures.insert(picture(point)).second);
         EXPECT_EQ(GetCurChart(0, host.doc), 0);
+        EXPECT_TRUE(picture(besideCharts) == nothingSelected);
+        user.Click(point);
         EXPECT_TRUE(picture(onOtherChart) == unselected);
     }
     EXPECT_FALSE(Data().m_bModified);

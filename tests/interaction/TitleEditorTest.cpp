@@ -96,10 +96,13 @@ TEST_F(TitleEditor, GrowsAboutItsCentreUntilItMeetsTheWindowsEdge)
 {
     Edit(Data().m_title, L"");
     const CRect opened = EditorRect();
-    user.Type(L"A title much longer than before");
+    const auto textStart = [&] { return static_cast<short>(SendMessageW(Editor(), EM_POSFROMCHAR, 0, 0)); };
+    user.Type(L"A title");
+    EXPECT_GE(textStart(), 0);
+    user.Type(L" much longer than before");
     EXPECT_LT(EditorRect().left, opened.left);
     EXPECT_NEAR(EditorRect().CenterPoint().x, opened.CenterPoint().x, 1);
-    EXPECT_GE(static_cast<short>(SendMessageW(Editor(), EM_POSFROMCHAR, 0, 0)), 0) << "the text's start is in view";
+    EXPECT_GE(textStart(), 0);
     EXPECT_EQ(EditorRect().top, opened.top);
     EXPECT_EQ(EditorRect().Height(), opened.Height());
 

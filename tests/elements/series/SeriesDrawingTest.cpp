@@ -179,6 +179,7 @@ TEST(SeriesDrawing, TheLineRunsPastACellThatIsNotPlotted)
 TEST(SeriesDrawing, HandlesInvertTheSelectedSeries)
 {
     Plot plot(kColumn, {{5, 8}});
+    plot.chart.m_nHit = CHART_HIT_PLOT;
     plot.Series(0).m_bSelected = true;
     plot.Draw();
     const COLORREF inverse = AutomaticColor(0) ^ kWhite;
