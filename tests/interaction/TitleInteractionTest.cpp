@@ -24,18 +24,17 @@ TEST_F(TitleInteraction, TitlesStayWhereTheyAreDropped)
     EXPECT_FALSE(Data().m_bModified);
 }
 
-TEST_F(TitleInteraction, APressOnOverlappingTitlesStartsOneDrag)
+TEST_F(TitleInteraction, ATitleThatSticksOutOverAnotherChartStartsNoSecondDrag)
 {
-    Data().m_axisY.title.SetText(L"Pieces");
-    Data().m_axisY.title.bShow = TRUE;
-    ShowUnitTitle();
-    const CPoint place = On(Data().m_axisY.unitTitle.rect) + CSize(60, 60);
-    for (const tagTITLEPROPERTY* title : {&Data().m_axisY.title, &Data().m_axisY.unitTitle})
-    {
-        user.Drag(On(title->rect), place);
-        Repaint();
-    }
+    const CRect other(500, 20, 790, 220);
+    host.AddChartAt(other);
+    SetBottomLevel(1, host.sheet, host.doc);
+    Data().m_title.SetText(std::wstring(100, L'W').c_str());
+    Repaint();
+    const CPoint onBoth(other.right - 50, On(Data().m_title.rect).y);
+    ASSERT_TRUE((Data().m_title.rect + Chart().m_ptOrigin).PtInRect(onBoth) && other.PtInRect(onBoth));
 
+    user.MoveTo(onBoth);
     InputDriver::Run({[] { InputDriver::SendButtons(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP); },
                       [] {
                           EXPECT_EQ(GetCapture(), nullptr);
