@@ -1,7 +1,59 @@
 #include "elements/paint/CChartDC.h"
 
+#include "core/model/Numeric.h"
+
+#include <algorithm>
+
 namespace
 {
+
+/// GDI works through every dash of a wide line, in sight or not, which takes minutes for a line of millions of pixels.
+/// One that leaves this square is cut to the visible area first; all others keep the places of their dashes.
+constexpr CRect kUncutArea(-(1 << 14), -(1 << 14), 1 << 14, 1 << 14);
+/// Keeps a cut out of sight, whatever the pen.
+constexpr int kCutMargin = 1024;
+
+bool NeedsCut(CPoint a, CPoint b)
+{
+    return !kUncutArea.PtInRect(a) || !kUncutArea.PtInRect(b);
+}
+
+CRect CutArea(HDC dc)
+{
+    CRect area;
+    ::GetClipBox(dc, &area);
+    ::InflateRect(&area, kCutMargin, kCutMargin);
+    return area;
+}
+
+/// Shortens a line to its part inside an area; false when it has none.
+bool CutLine(CPoint& from, CPoint& to, const CRect& area)
+{
+    double enter = 0;
+    double leave = 1;
+    const auto cutAlong = [&](double start, double length, int low, int high) {
+        if (length == 0)
+            return low <= start && start <= high;
+        const double atLow = (low - start) / length;
+        const double atHigh = (high - start) / length;
+        enter = std::max(enter, std::min(atLow, atHigh));
+        leave = std::min(leave, std::max(atLow, atHigh));
+        return enter <= leave;
+    };
+    const CPoint start = from;
+    const CSize run = to - from;
+    if (!cutAlong(start.x, run.cx, area.left, area.right) || !cutAlong(start.y, run.cy, area.top, area.bottom))
+        return false;
+    from = CPoint(Round(start.x + enter * run.cx), Round(start.y + enter * run.cy));
+    to = CPoint(Round(start.x + leave * run.cx), Round(start.y + leave * run.cy));
+    return true;
+}
+
+CRect CutRect(const CRect& rect, const CRect& area)
+{
+    return CRect(std::clamp(rect.left, area.left, area.right), std::clamp(rect.top, area.top, area.bottom),
+                 std::clamp(rect.right, area.left, area.right), std::clamp(rect.bottom, area.top, area.bottom));
+}
 
 bool CreateStrokePen(CPen& pen, const Stroke& stroke)
 {
@@ -62,7 +114,7 @@ void CChartDC::Outline(const CRect& rect, const std::optional<Stroke>& stroke)
         return;
     UsePen(stroke);
     UseBrush(std::nullopt);
-    Rectangle(rect);
+    Rectangle(NeedsCut(rect.TopLeft(), rect.BottomRight()) ? CutRect(rect, CutArea(m_hDC)) : rect);
 }
 
 void CChartDC::DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern)
@@ -73,6 +125,8 @@ void CChartDC::DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern)
 
 void CChartDC::Line(CPoint from, CPoint to)
 {
+    if (NeedsCut(from, to) && !CutLine(from, to, CutArea(m_hDC)))
+        return;
     MoveTo(from);
     LineTo(to);
 }

@@ -25,13 +25,13 @@ void CChart1Series::DrawSeries(CChartDC& dc)
 void CChart1Series::DrawLine(CChartDC& dc) const
 {
     const CPoint origin = Frame().GetChartOrigin();
-    dc.MoveTo(m_points.front() + origin);
+    CPoint previous = m_points.front();
     for (int index = 1; index < GetPointCount(); ++index)
     {
         if (!IsPlotted(index))
             continue;
         dc.UsePen(LineStroke(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode), AutomaticPointColor(index)));
-        dc.LineTo(m_points[index] + origin);
+        dc.Line(std::exchange(previous, m_points[index]) + origin, m_points[index] + origin);
     }
 }
 
