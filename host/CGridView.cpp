@@ -17,6 +17,7 @@ constexpr UINT kEditorId = 2;
 BEGIN_MESSAGE_MAP(CGridView, CWnd)
     ON_WM_PAINT()
     ON_WM_SIZE()
+    ON_WM_MOUSEACTIVATE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -69,9 +70,16 @@ bool CGridView::IsOverChart(CPoint point) const
     return !m_pickEdit && PtInChart(point.x, point.y, m_sheet, Doc());
 }
 
+/// While a range is being picked the chart's sheet stays in front and keeps the keyboard, so that Enter ends the pick.
+int CGridView::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)
+{
+    return m_pickEdit ? MA_NOACTIVATE : CWnd::OnMouseActivate(topLevel, hitTest, message);
+}
+
 void CGridView::OnLButtonDown(UINT flags, CPoint point)
 {
-    SetFocus();
+    if (!m_pickEdit)
+        SetFocus();
     if (IsOverChart(point))
     {
         ::OnLButtonDown(flags, point.x, point.y, m_sheet, Doc());

@@ -38,6 +38,7 @@ private:
 
     // Painting and input: CGridView.cpp
     void OnPaint();
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
