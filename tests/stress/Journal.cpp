@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory_resource>
+#include <utility>
 
 namespace
 {
