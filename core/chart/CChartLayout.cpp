@@ -21,9 +21,10 @@ CSize SensibleSize(CSize room)
     const CSize standard = kDefaultChartSize;
     if (room.cx > standard.cx && room.cy > standard.cy)
         return standard;
+    const CSize half(room.cx / 2, room.cy / 2);
     if (room.cx > room.cy * kAspectRatio)
-        return {Truncate(static_cast<double>(room.cy / 2) * standard.cx / standard.cy), room.cy / 2};
-    return {room.cx / 2, Truncate(static_cast<double>(room.cx / 2) * standard.cy / standard.cx)};
+        return {Truncate(half.cy * kAspectRatio), half.cy};
+    return {half.cx, Truncate(half.cx / kAspectRatio)};
 }
 
 /// Moves the span from low to high between two bounds, or cuts it to them when it does not fit.

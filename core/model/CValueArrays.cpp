@@ -1,5 +1,6 @@
 #include "core/model/CValueArrays.h"
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): the base holds owning pointers and cannot copy them.
 CValueArrays::CValueArrays(const CValueArrays& other) : CArray()
 {
     Reserve(other.GetSize());
