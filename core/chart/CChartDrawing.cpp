@@ -5,19 +5,6 @@
 #include "elements/legend/CChartLegend.h"
 #include "elements/titles/CChartTitle.h"
 
-namespace
-{
-
-/// A null rectangle stands for the whole window. Without a window nothing happens, where Windows would repaint the
-/// whole desktop.
-void InvalidateIn(const CWnd* window, const RECT* rect, bool erase)
-{
-    if (window && window->m_hWnd)
-        ::InvalidateRect(window->m_hWnd, rect, erase);
-}
-
-} // namespace
-
 void CChart::Draw()
 {
     if (!m_pData)
@@ -118,18 +105,20 @@ void CChart::RefreshChart()
         return;
     }
     Invalidate(true);
-    if (m_pTracker)
-        InvalidateIn(m_pWnd, m_pTracker->m_rect, true);
+    if (m_pWnd && m_pTracker)
+        m_pWnd->InvalidateRect(m_pTracker->m_rect, true);
 }
 
 void CChart::Invalidate(bool erase) const
 {
-    InvalidateIn(m_pWnd, WindowRect(), erase);
+    if (m_pWnd)
+        m_pWnd->InvalidateRect(WindowRect(), erase);
 }
 
 void CChart::InvalidateWindow() const
 {
-    InvalidateIn(m_pWnd, nullptr, false);
+    if (m_pWnd)
+        m_pWnd->InvalidateRect(nullptr, false);
 }
 
 bool CChart::IsFreshDraw() const

@@ -22,11 +22,6 @@ bool ReadCount(CFile& file, std::int32_t& count)
     UINT bytesRead = 0;
     return Succeeds([&] { bytesRead = file.Read(&count, sizeof count); }) && bytesRead == sizeof count;
 }
-
-HWND HandleOf(const CWnd* window)
-{
-    return window ? window->m_hWnd : nullptr;
-}
 } // namespace
 
 CSheetChart::CSheetChart(int sheet) : m_nSheet(sheet)
@@ -97,7 +92,7 @@ CChartData* CSheetChart::CreateChartData(int index, const CRect& area)
     CChart* chart = FindChart(index);
     if (!chart)
         return nullptr;
-    chart->AdoptData(std::make_unique<CChartData>(HandleOf(chart->m_pWnd)));
+    chart->AdoptData(std::make_unique<CChartData>(CWnd::HandleOf(chart->m_pWnd)));
     chart->InitRect(area.left, area.top, area.right, area.bottom);
     chart->Data().m_rcChart = CRect(CPoint(), kDefaultChartSize);
     return chart->m_pData;
@@ -139,7 +134,7 @@ void CSheetChart::AddCopyOf(const CChart& source)
 
 void CSheetChart::SubclassWnd(CWnd* window, CWnd* host)
 {
-    for (int index = 0; index < GetCount() && !HandleOf(ChartAt(index).m_pWnd); ++index)
+    for (int index = 0; index < GetCount() && !CWnd::HandleOf(ChartAt(index).m_pWnd); ++index)
     {
         CChart& chart = ChartAt(index);
         chart.SetHost(window, host);
@@ -147,7 +142,7 @@ void CSheetChart::SubclassWnd(CWnd* window, CWnd* host)
             chart.m_nHit = CHART_HIT_NONE;
         if (chart.m_pData)
         {
-            chart.m_pData->m_hWndOwner = HandleOf(host);
+            chart.m_pData->m_hWndOwner = CWnd::HandleOf(host);
             chart.CreateLegend();
         }
     }
