@@ -93,7 +93,7 @@ void CChartXAxis::DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool 
     if (thinned)
     {
         const CPoint centre = cell.CenterPoint();
-        dc.TextOut(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2, text);
+        dc.Text(CPoint(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2), text);
     }
     else
     {

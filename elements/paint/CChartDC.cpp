@@ -1,14 +1,16 @@
 #include "elements/paint/CChartDC.h"
 
 #include "core/model/Numeric.h"
+#include "elements/paint/Cutting.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
 
-/// GDI works through every dash of a wide line, in sight or not, which takes minutes for a line of millions of pixels.
-/// One that leaves this square is cut to the visible area first; all others keep the places of their dashes.
+/// GDI works through every dash of a wide line, and every row of a polygon, in sight or not: minutes for millions of
+/// pixels. A shape that leaves this square is cut to the visible area first; all others keep their places exactly.
 constexpr CRect kUncutArea(-(1 << 14), -(1 << 14), 1 << 14, 1 << 14);
 /// Keeps a cut out of sight, whatever the pen.
 constexpr int kCutMargin = 1024;
@@ -18,35 +20,45 @@ bool NeedsCut(CPoint a, CPoint b)
     return !kUncutArea.PtInRect(a) || !kUncutArea.PtInRect(b);
 }
 
+/// Text is laid out from its reference point along the font's escapement, as the cutting of texts assumes.
+bool LaysTextOutPlainly(HDC dc)
+{
+    return ::GetMapMode(dc) == MM_TEXT && ::GetGraphicsMode(dc) == GM_COMPATIBLE && ::GetLayout(dc) == 0 &&
+           ::GetTextAlign(dc) == (TA_LEFT | TA_TOP | TA_NOUPDATECP);
+}
+
+int EscapementOf(HDC dc)
+{
+    LOGFONTW font{};
+    ::GetObjectW(::GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+    constexpr int kFullTurn = 3600;
+    return (font.lfEscapement % kFullTurn + kFullTurn) % kFullTurn;
+}
+
+/// Where a character that starts so far along a line lies, for a line that runs along an axis; none for any other.
+std::optional<CPoint> AxisStep(int escapement, int distance)
+{
+    switch (escapement)
+    {
+    case 0:
+        return CPoint(distance, 0);
+    case 900:
+        return CPoint(0, -distance);
+    case 1800:
+        return CPoint(-distance, 0);
+    case 2700:
+        return CPoint(0, distance);
+    default:
+        return std::nullopt;
+    }
+}
+
 CRect CutArea(HDC dc)
 {
     CRect area;
     ::GetClipBox(dc, &area);
     ::InflateRect(&area, kCutMargin, kCutMargin);
     return area;
-}
-
-/// Shortens a line to its part inside an area; false when it has none.
-bool CutLine(CPoint& from, CPoint& to, const CRect& area)
-{
-    double enter = 0;
-    double leave = 1;
-    const auto cutAlong = [&](double start, double length, int low, int high) {
-        if (length == 0)
-            return low <= start && start <= high;
-        const double atLow = (low - start) / length;
-        const double atHigh = (high - start) / length;
-        enter = std::max(enter, std::min(atLow, atHigh));
-        leave = std::min(leave, std::max(atLow, atHigh));
-        return enter <= leave;
-    };
-    const CPoint start = from;
-    const CSize run = to - from;
-    if (!cutAlong(start.x, run.cx, area.left, area.right) || !cutAlong(start.y, run.cy, area.top, area.bottom))
-        return false;
-    from = CPoint(Round(start.x + enter * run.cx), Round(start.y + enter * run.cy));
-    to = CPoint(Round(start.x + leave * run.cx), Round(start.y + leave * run.cy));
-    return true;
 }
 
 CRect CutRect(const CRect& rect, const CRect& area)
@@ -129,6 +141,43 @@ void CChartDC::Line(CPoint from, CPoint to)
         return;
     MoveTo(from);
     LineTo(to);
+}
+
+void CChartDC::Polygon(std::span<const CPoint> corners)
+{
+    if (std::ranges::all_of(corners, [](CPoint corner) { return kUncutArea.PtInRect(corner); }))
+    {
+        CDC::Polygon(corners.data(), static_cast<int>(corners.size()));
+        return;
+    }
+    const std::vector<CPoint> cut = CutPolygon(corners, CutArea(m_hDC));
+    if (!cut.empty())
+        CDC::Polygon(cut.data(), static_cast<int>(cut.size()));
+}
+
+void CChartDC::Text(CPoint origin, std::wstring_view text)
+{
+    CRect visible;
+    if (text.empty() || !LaysTextOutPlainly(m_hDC) || ::GetClipBox(m_hDC, &visible) == ERROR || IsShapedText(text))
+    {
+        TextOut(origin.x, origin.y, text);
+        return;
+    }
+
+    std::vector<int> ends(text.size());
+    SIZE extent{};
+    ::GetTextExtentExPointW(m_hDC, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &extent);
+    const int escapement = EscapementOf(m_hDC);
+    CharacterRange shown = WholeCharacters(CharactersInside({origin, escapement, extent.cy, ends}, visible), text);
+    const int before = shown.first == 0 ? 0 : ends[shown.first - 1];
+    const std::optional<CPoint> step = AxisStep(escapement, before);
+    if (!step)
+        shown.first = 0; // Turned at a slant, a later start could not be placed on the same pixel.
+    if (shown.first < shown.end)
+    {
+        const CPoint start = origin + (shown.first == 0 ? CPoint() : *step);
+        TextOut(start.x, start.y, text.substr(shown.first, shown.end - shown.first));
+    }
 }
 
 void CChartDC::InvertHandle(CPoint centre, int size)

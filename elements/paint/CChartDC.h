@@ -9,6 +9,8 @@
 #include "elements/paint/Stroke.h"
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 /// The host's device context for the length of one draw. Painters say what they need and never put anything back: the
 /// tools are shared within the draw, and the context is restored once, at its end. Text backgrounds are transparent.
@@ -45,6 +47,11 @@ public:
     void DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern);
     /// A line in the pen in use.
     void Line(CPoint from, CPoint to);
+    /// A polygon in the pen and brush in use.
+    void Polygon(std::span<const CPoint> corners);
+    /// A line of text in the font in use, from its top-left corner. Only the characters that can be seen are handed
+    /// over, since each costs its glyph's pixels at the font's full size.
+    void Text(CPoint origin, std::wstring_view text);
     /// Inverts the square centred on a point.
     void InvertHandle(CPoint centre, int size = kHandleSize);
 
