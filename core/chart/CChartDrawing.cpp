@@ -13,11 +13,12 @@ void CChart::Draw()
         return;
 
     PrepareData();
-    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC);
     CreateElements();
     FollowTracker();
     Layout();
 
+    // Once the chart has taken its place: what lies beyond it need not show.
+    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC, WindowRect());
     DrawBackground();
     m_pFrame->DrawElements();
     if (IsTitleShown())

@@ -53,14 +53,6 @@ std::optional<CPoint> AxisStep(int escapement, int distance)
     }
 }
 
-CRect CutArea(HDC dc)
-{
-    CRect area;
-    ::GetClipBox(dc, &area);
-    ::InflateRect(&area, kCutMargin, kCutMargin);
-    return area;
-}
-
 CRect CutRect(const CRect& rect, const CRect& area)
 {
     return CRect(std::clamp(rect.left, area.left, area.right), std::clamp(rect.top, area.top, area.bottom),
@@ -77,9 +69,11 @@ bool CreateStrokePen(CPen& pen, const Stroke& stroke)
 
 } // namespace
 
-CChartDC::Attachment::Attachment(CChartDC& dc, HDC target) : m_dc(dc), m_savedState(::SaveDC(target))
+CChartDC::Attachment::Attachment(CChartDC& dc, HDC target, const CRect& served)
+    : m_dc(dc), m_savedState(::SaveDC(target))
 {
     m_dc.Attach(target);
+    m_dc.m_rcServed = served;
     m_dc.SetBkMode(TRANSPARENT);
 }
 
@@ -90,6 +84,29 @@ CChartDC::Attachment::~Attachment()
     m_dc.m_pens.Clear();
     m_dc.m_brushes.Clear();
     m_dc.m_fonts.Clear();
+}
+
+CRect CChartDC::VisibleArea() const
+{
+    CRect clip;
+    switch (::GetClipBox(m_hDC, &clip))
+    {
+    case ERROR: // A metafile has no clip box: it shows what it is given.
+        return m_rcServed;
+    case NULLREGION:
+        return {};
+    default:
+        return clip & m_rcServed;
+    }
+}
+
+std::optional<CRect> CChartDC::CutArea() const
+{
+    CRect area = VisibleArea();
+    if (area.IsRectEmpty())
+        return std::nullopt;
+    area.InflateRect(kCutMargin, kCutMargin);
+    return area;
 }
 
 void CChartDC::UsePen(const std::optional<Stroke>& stroke)
@@ -126,7 +143,10 @@ void CChartDC::Outline(const CRect& rect, const std::optional<Stroke>& stroke)
         return;
     UsePen(stroke);
     UseBrush(std::nullopt);
-    Rectangle(NeedsCut(rect.TopLeft(), rect.BottomRight()) ? CutRect(rect, CutArea(m_hDC)) : rect);
+    if (!NeedsCut(rect.TopLeft(), rect.BottomRight()))
+        Rectangle(rect);
+    else if (const std::optional<CRect> area = CutArea())
+        Rectangle(CutRect(rect, *area));
 }
 
 void CChartDC::DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern)
@@ -137,8 +157,12 @@ void CChartDC::DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern)
 
 void CChartDC::Line(CPoint from, CPoint to)
 {
-    if (NeedsCut(from, to) && !CutLine(from, to, CutArea(m_hDC)))
-        return;
+    if (NeedsCut(from, to))
+    {
+        const std::optional<CRect> area = CutArea();
+        if (!area || !CutLine(from, to, *area))
+            return;
+    }
     MoveTo(from);
     LineTo(to);
 }
@@ -150,15 +174,15 @@ void CChartDC::Polygon(std::span<const CPoint> corners)
         CDC::Polygon(corners.data(), static_cast<int>(corners.size()));
         return;
     }
-    const std::vector<CPoint> cut = CutPolygon(corners, CutArea(m_hDC));
+    const std::optional<CRect> area = CutArea();
+    const std::vector<CPoint> cut = area ? CutPolygon(corners, *area) : std::vector<CPoint>();
     if (!cut.empty())
         CDC::Polygon(cut.data(), static_cast<int>(cut.size()));
 }
 
 void CChartDC::Text(CPoint origin, std::wstring_view text)
 {
-    CRect visible;
-    if (text.empty() || !LaysTextOutPlainly(m_hDC) || ::GetClipBox(m_hDC, &visible) == ERROR || IsShapedText(text))
+    if (text.empty() || !LaysTextOutPlainly(m_hDC) || IsShapedText(text))
     {
         TextOut(origin.x, origin.y, text);
         return;
@@ -168,7 +192,8 @@ void CChartDC::Text(CPoint origin, std::wstring_view text)
     SIZE extent{};
     ::GetTextExtentExPointW(m_hDC, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &extent);
     const int escapement = EscapementOf(m_hDC);
-    CharacterRange shown = WholeCharacters(CharactersInside({origin, escapement, extent.cy, ends}, visible), text);
+    CharacterRange shown =
+        WholeCharacters(CharactersInside({origin, escapement, extent.cy, ends}, VisibleArea()), text);
     const int before = shown.first == 0 ? 0 : ends[shown.first - 1];
     const std::optional<CPoint> step = AxisStep(escapement, before);
     if (!step)

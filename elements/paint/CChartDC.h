@@ -22,7 +22,8 @@ public:
     class Attachment
     {
     public:
-        Attachment(CChartDC& dc, HDC target);
+        /// `served` is the area that the draw is for, in the target's coordinates: what lies beyond it need not show.
+        Attachment(CChartDC& dc, HDC target, const CRect& served);
         ~Attachment();
         Attachment(const Attachment&) = delete;
         Attachment& operator=(const Attachment&) = delete;
@@ -56,6 +57,12 @@ public:
     void InvertHandle(CPoint centre, int size = kHandleSize);
 
 private:
+    /// The part of the served area that the context shows.
+    CRect VisibleArea() const;
+    /// Where a shape that reaches far is cut; none when nothing shows.
+    std::optional<CRect> CutArea() const;
+
+    CRect m_rcServed;
     CToolCache<std::optional<Stroke>, CPen> m_pens;
     CToolCache<std::optional<COLORREF>, CBrush> m_brushes;
     CToolCache<FontKey, CFont> m_fonts;

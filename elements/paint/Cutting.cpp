@@ -91,10 +91,9 @@ std::vector<CPoint> CutPolygon(std::span<const CPoint> corners, const CRect& are
     for (const CPoint corner : corners)
         shape.push_back({static_cast<double>(corner.x), static_cast<double>(corner.y)});
 
-    const std::array edges{Edge{true, static_cast<double>(area.left), false},
-                           Edge{true, static_cast<double>(area.right), true},
-                           Edge{false, static_cast<double>(area.top), false},
-                           Edge{false, static_cast<double>(area.bottom), true}};
+    const std::array edges{
+        Edge{true, static_cast<double>(area.left), false}, Edge{true, static_cast<double>(area.right), true},
+        Edge{false, static_cast<double>(area.top), false}, Edge{false, static_cast<double>(area.bottom), true}};
     for (const Edge& edge : edges)
         shape = CutBy(edge, shape);
 
@@ -159,7 +158,8 @@ bool IsShapedText(std::wstring_view text)
                                                                   {0xFB1D, 0xFE2F},
                                                                   {0xFE70, 0xFEFF}}};
     return std::ranges::any_of(text, [&](wchar_t unit) {
-        return std::ranges::any_of(kShaped, [&](const auto& block) { return block.first <= unit && unit <= block.second; });
+        return std::ranges::any_of(kShaped,
+                                   [&](const auto& block) { return block.first <= unit && unit <= block.second; });
     });
 }
 

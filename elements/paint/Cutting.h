@@ -19,8 +19,8 @@ std::vector<CPoint> CutPolygon(std::span<const CPoint> corners, const CRect& are
 struct TextLine
 {
     CPoint origin;
-    int escapement = 0; ///< Tenths of a degree, counter-clockwise.
-    int height = 0;     ///< Of the cells, across the line.
+    int escapement = 0;        ///< Tenths of a degree, counter-clockwise.
+    int height = 0;            ///< Of the cells, across the line.
     std::span<const int> ends; ///< Where each cell ends, along the line from the origin.
 };
 

@@ -53,5 +53,6 @@ struct RecordBuilder
     int pieItems = 2;
     std::optional<double> fixedMin;
     std::optional<double> fixedMax;
-    bool trailer = true; ///< Documents before version 7.4 have none.
+    bool trailer = true;           ///< Documents before version 7.4 have none.
+    std::optional<int> fontHeight; ///< Of every font and base height, in place of their own.
 };
