@@ -116,6 +116,14 @@ void CChartFrame::DrawElements()
 
 void CChartFrame::PaintElements()
 {
+    // Each series would otherwise sum the ones below it.
+    m_drawnStacks =
+        GetAllStackedValues(Data(), {.stacked = m_bStacked, .percent = m_bPercent, .signsApart = m_bColumnType});
+    const struct Forget
+    {
+        CChartFrame& frame;
+        ~Forget() { frame.m_drawnStacks.reset(); }
+    } forget{*this};
     for (const auto& element : m_elements)
         element->Draw();
     for (const auto& element : m_elements)

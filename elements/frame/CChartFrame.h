@@ -5,9 +5,11 @@
 #include "elements/frame/CChartElement.h"
 #include "elements/frame/CChartFrameElement.h"
 #include "elements/paint/CChartDC.h"
+#include "elements/series/Stacking.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CChartAxis;
@@ -53,6 +55,11 @@ public:
     CPoint GetChartOrigin() const;
     /// Attached only during a draw.
     CChartDC* GetChartDC() const;
+    /// While the elements are painted: the values of every series as they are shown, worked out once for them all.
+    const std::vector<std::vector<StackedValue>>* GetDrawnStacks() const
+    {
+        return m_drawnStacks ? &*m_drawnStacks : nullptr;
+    }
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
 
@@ -132,4 +139,5 @@ private:
     CChartYAxis* m_pValueAxis = nullptr;
     CSize m_sizeReference;
     std::array<int, kAxisTextCount> m_referenceHeights{};
+    std::optional<std::vector<std::vector<StackedValue>>> m_drawnStacks;
 };

@@ -97,7 +97,9 @@ void CChartSeries::ReadValues()
     if (Record().points.GetSize() < data.GetValueCount(m_nIndex))
         data.SyncSeriesProperty(m_nIndex);
 
-    m_values = GetStackedValues(data, m_nIndex, GetStackRule());
+    const auto* stacks = Frame().GetDrawnStacks();
+    m_values = stacks && m_nIndex < std::ssize(*stacks) ? (*stacks)[m_nIndex]
+                                                        : GetStackedValues(data, m_nIndex, GetStackRule());
     m_plotted = data.PlottedPoints(m_nIndex);
 }
 

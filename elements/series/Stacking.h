@@ -23,5 +23,8 @@ struct StackedValue
 /// The values of a series as they are shown. A value that is missing or not finite counts as 0.
 std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, StackRule rule);
 
+/// The same for every series at once, in the time that it takes to read the values once.
+std::vector<std::vector<StackedValue>> GetAllStackedValues(const CChartData& data, StackRule rule);
+
 /// The inverse: the value that puts a point's top there while the other series stay, if a finite one does.
 std::optional<double> ValueForTop(const CChartData& data, int series, int index, StackRule rule, double top);

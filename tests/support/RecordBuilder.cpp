@@ -85,7 +85,7 @@ private:
 
     void Font(int height)
     {
-        Ints({Height(height), 0, 0, 0, FW_BOLD});
+        Ints({Height(height), 0, m_chart.escapement, m_chart.escapement, FW_BOLD});
         m_bytes.insert(m_bytes.end(), {1, 0, 0, GB2312_CHARSET, 3, 2, 1, 34});
         Characters(m_chart.faceName, 32);
     }
@@ -110,15 +110,15 @@ private:
         Zeros(m_legacy ? 2 : 0);
     }
 
-    void Axis(int seed, const std::wstring& title)
+    void Axis(int seed, const std::wstring& title, const RecordBuilder::Scale& scale = {})
     {
-        Put(-2.0);    // minimum
-        Put(6.0);     // maximum
-        Put(0.5);     // step
-        Ints({4, 1}); // divisions, visible
-        Put<BYTE>(9); // reserved
+        Put(scale.minimum);
+        Put(scale.maximum);
+        Put(scale.step);
+        Ints({scale.divisions, 1}); // visible
+        Put<BYTE>(9);               // reserved
         Zeros(7);
-        Put(25.0);                                             // pixels per unit
+        Put(scale.pixelsPerUnit);
         Ints({2, 3, 5, 6});                                    // offsets of title and unit title
         Ints({600 + seed, Height(seed + 1), 0x505000 + seed}); // reserved, base height, colour
         Font(seed);
@@ -147,7 +147,7 @@ private:
         Pattern(1); // chart area
         Pattern(2); // plot area
         Axis(10, L"Quarter");
-        Axis(14, L"Units");
+        Axis(14, L"Units", m_chart.valueScale);
         Ints({99}); // reserved
         Pattern(3); // reserved
         Title(20, m_chart.title);
@@ -179,7 +179,7 @@ private:
         Zeros(2);
         FontRecord(11, std::to_wstring(index));
         Pattern(7);
-        Title(9, L"note");
+        Title(9, m_chart.labelText);
         Ints({Height(21), Height(22), Height(23), -4, 8}); // three heights, label offset
         Put<BYTE>(1);                                      // label moved
     }
