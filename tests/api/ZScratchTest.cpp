@@ -13,6 +13,13 @@ double Now()
     QueryPerformanceCounter(&c);
     return double(c.QuadPart) / f.QuadPart;
 }
+std::wstring Chinese(int n)
+{
+    std::wstring t;
+    for (int i = 0; i < n; ++i)
+        t += wchar_t(0x4E00 + i);
+    return t;
+}
 } // namespace
 TEST(Scratch, Series)
 {
@@ -23,6 +30,10 @@ TEST(Scratch, Series)
     chart.categories.assign(nv, L"Q");
     chart.ranges.clear();
     chart.nameRefs.clear();
+    if (std::getenv("SF"))
+        chart.fontHeight = std::atoi(std::getenv("SF"));
+    if (std::getenv("SL"))
+        chart.labelText = Chinese(std::atoi(std::getenv("SL")));
     Bytes bytes = RecordBuilder::Sheet({chart.Build()});
     TestHost host;
     double t0 = Now();

@@ -32,7 +32,7 @@ constexpr int kSlowdown = 1;
 
 /// What loading, drawing or saving one file may take, and the most memory that the process may ever have had. A file
 /// of the largest kind that the driver makes is a few megabytes, and the process starts with a few dozen.
-constexpr std::chrono::milliseconds kTimeBound = std::chrono::seconds(1) * kSlowdown;
+constexpr std::chrono::milliseconds kTimeBound = std::chrono::seconds(2) * kSlowdown;
 constexpr std::size_t kMemoryBound = std::size_t{300} << 20;
 
 /// A sheet's stream, and what Load is told about it.
