@@ -134,9 +134,12 @@ void CSheetChart::AddCopyOf(const CChart& source)
 
 void CSheetChart::SubclassWnd(CWnd* window, CWnd* host)
 {
-    for (int index = 0; index < GetCount() && !CWnd::HandleOf(ChartAt(index).m_pWnd); ++index)
+    for (int index = 0; index < GetCount(); ++index)
     {
+        // Charts that have a window already keep it: those loaded beside them need one all the same.
         CChart& chart = ChartAt(index);
+        if (CWnd::HandleOf(chart.m_pWnd))
+            continue;
         chart.SetHost(window, host);
         if (index != GetCount() - 1)
             chart.m_nHit = CHART_HIT_NONE;
