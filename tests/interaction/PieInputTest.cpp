@@ -1,6 +1,5 @@
 #include "classlib/base/CMemFile.h"
 #include "core/model/Palette.h"
-#include "elements/pie/CResizeDrag.h"
 #include "elements/pie/PieGeometry.h"
 #include "elements/pie/PieLayout.h"
 #include "resources/ResourceIds.h"
@@ -133,7 +132,8 @@ TEST_F(PieInput, AResizedSliceGetsTheShareThatItsTipShowed)
         ASSERT_EQ(host.book.writes.size(), 1u);
         const double value = host.book.writes[0].value;
         EXPECT_GT(value, 0);
-        EXPECT_EQ(FormatShare(value / (value + 0.88)), FormatShare(pointed)) << value;
+        const auto percent = [](double share) { return FormatText(L"%.2f", share * 100); };
+        EXPECT_EQ(percent(value / (value + 0.88)), percent(pointed)) << "the tip's precision: " << value;
     }
 }
 
