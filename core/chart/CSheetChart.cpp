@@ -200,7 +200,10 @@ void CSheetChart::MoveInZOrder(int from, int to)
 bool CSheetChart::Save(CFile* file)
 {
     if (GetCount() == 0)
+    {
+        m_bRearranged = false;
         return true;
+    }
     const auto hasData = [](const auto& chart) { return chart->m_pData != nullptr; };
     if (!std::ranges::all_of(m_charts, hasData) || !WriteCount(*file, GetCount()))
         return false;
@@ -211,6 +214,7 @@ bool CSheetChart::Save(CFile* file)
             return false;
         data.m_bModified = false;
     }
+    m_bRearranged = false;
     return true;
 }
 
