@@ -160,8 +160,9 @@ bool CSheetChart::IsActive() const
 
 bool CSheetChart::IsModified() const
 {
-    return m_bRearranged ||
-           std::ranges::any_of(m_charts, [](const auto& chart) { return chart->m_pData && chart->m_pData->m_bModified; });
+    return m_bRearranged || std::ranges::any_of(m_charts, [](const auto& chart) {
+               return chart->m_pData && chart->m_pData->m_bModified;
+           });
 }
 
 void CSheetChart::GetPointSeries(CPoint position, int& point, int& series, int& chart) const
