@@ -276,7 +276,7 @@ void OnRButtonDown(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 void OnLButtonUp(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 /// Shows the selection's menu; the choice reaches the chart's window as WM_COMMAND, to be handed to OnCommand.
 void OnRButtonUp(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
-/// Starts editing the title or label under the point.
+/// Starts editing the title or label under the point. Windows send the message only to a class with CS_DBLCLKS.
 void OnLButtonDblClk(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 /// Reaches every chart.
 void OnMouseMove(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
