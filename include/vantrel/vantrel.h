@@ -312,7 +312,7 @@ BOOL Save(CFile* file, int sheet, CSheetChartArray* doc);
 /// stays, empty. SubclassWnd and SetCellCallBacks come next. The top chart comes back selected, until
 /// EraseTrackerHandle.
 BOOL Load(CFile* file, int sheet, CSheetChartArray* doc, BOOL legacy, int versionMajor, int versionMinor);
-/// Switches menus and dialogs to language 1033, 2052 or 1028; any other leaves them without texts, and 0 does nothing.
+/// Switches menus and dialogs to language 1033, 2052 or 1028; any other gives English, and 0 does nothing.
 void Localize(LANGID language);
 /// Does nothing, whatever it is given; Load takes the version.
 void SetCellFileVersion(...);
