@@ -24,7 +24,8 @@ endforeach()
 
 cmake_path(GET CMAKE_CXX_COMPILER FILENAME compiler_name)
 math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
-configure_package_config_file(cmake/package/VantrelConfig.cmake.in VantrelConfig.cmake INSTALL_DESTINATION ${package_dir})
+configure_package_config_file(cmake/package/VantrelConfig.cmake.in VantrelConfig.cmake
+                              INSTALL_DESTINATION ${package_dir})
 configure_file(cmake/package/VantrelConfigVersion.cmake.in VantrelConfigVersion.cmake @ONLY)
 
 install(TARGETS vantrel classlib EXPORT VantrelTargets)
