@@ -1,8 +1,30 @@
 #include "dialogs/format/CLgNameFormatDlg.h"
 #include "tests/dialogs/DialogTest.h"
 
+#include <windowsx.h>
+
+#include <set>
+
 namespace
 {
+int CALLBACK AddFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM families)
+{
+    reinterpret_cast<std::set<std::wstring>*>(families)->insert(font->lfFaceName);
+    return TRUE;
+}
+
+/// The font families that the system has for a character set.
+std::set<std::wstring> FamiliesOf(BYTE charSet)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = charSet;
+    std::set<std::wstring> families;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
+    ReleaseDC(nullptr, screen);
+    return families;
+}
+
 class FontPage : public DialogTest
 {
 protected:
@@ -31,6 +53,20 @@ TEST_F(FontPage, ChoicesReachTheRecordAndTheRestOfItStays)
     expected.lf.lfWeight = FW_BOLD;
     expected.lf.lfItalic = expected.lf.lfUnderline = expected.lf.lfStrikeOut = TRUE;
     expected.crColor = kBlue.color;
+    EXPECT_TRUE(dialog.m_font == expected);
+}
+
+TEST_F(FontPage, TabbingThroughThePageChangesNothing)
+{
+    // Neither the weight, the height in pixels nor the face is one that the boxes list.
+    font.lfWeight = FW_SEMIBOLD;
+    font.lfHeight = -13;
+    SetFaceName(font, L"No Such Face");
+    const tagFONTPROPERTY expected = dialog.m_font;
+    Confirm(dialog, [](DialogDriver& d) {
+        for (int control = 0; control < 25; ++control)
+            d.PressKey(VK_TAB);
+    });
     EXPECT_TRUE(dialog.m_font == expected);
 }
 
@@ -65,6 +101,24 @@ TEST_F(FontPage, ASampleInTheHighestFontIsNoLargerThanItsBoxAndTheRecordKeepsIts
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(font.lfHeight, 2048);
+}
+
+TEST_F(FontPage, InEnglishOffersTheFamiliesOfEveryCharacterSet)
+{
+    std::set<std::wstring> wanted = FamiliesOf(ANSI_CHARSET);
+    wanted.merge(FamiliesOf(GB2312_CHARSET));
+    wanted.merge(FamiliesOf(CHINESEBIG5_CHARSET));
+    Drive(dialog, [&](DialogDriver& d) {
+        const HWND faces = d.Find(IDC_FONT_FACE);
+        std::set<std::wstring> offered;
+        for (int item = 0; item < ComboBox_GetCount(faces); ++item)
+        {
+            wchar_t face[LF_FACESIZE] = {};
+            ComboBox_GetLBText(faces, item, face);
+            offered.insert(face);
+        }
+        EXPECT_TRUE(std::ranges::includes(offered, wanted)) << testing::PrintToString(wanted);
+    });
 }
 
 TEST_F(FontPage, ATypedSizeCountsOnEnterAndAFaceThatIsNotInstalledStays)

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -105,13 +106,37 @@ TEST_F(ChartInteraction, DeleteRemovesChartsSelectedAsAWholeOneAfterAnother)
     EXPECT_EQ(host.ChartCount(), 3);
 
     user.Click(kOnChartArea);
+    host.SavedBytes();
     user.PressKey(VK_DELETE);
     EXPECT_EQ(host.ChartRect(GetCurChart(0, host.doc)).top, 480);
+    EXPECT_TRUE(IsModified(0, host.doc)) << "the sheet saves one chart less";
     user.PressKey(VK_DELETE);
     ASSERT_EQ(host.ChartCount(), 1);
 
+    host.SavedBytes();
     user.RightClick({140, 8}, ID_CHART_DELETE);
     EXPECT_EQ(host.ChartCount(), 0);
+    EXPECT_TRUE(IsModified(0, host.doc));
+    host.SavedBytes();
+    EXPECT_FALSE(IsModified(0, host.doc));
+}
+
+TEST_F(ChartInteraction, TheSheetIsModifiedByAChangeToAnyOfItsChartsAndByRestackingThem)
+{
+    host.AddChartAt({0, 0, 150, 100});
+    host.SavedBytes();
+    SetTopLevel(0, 0, host.doc); // the first chart, by the host
+    EXPECT_FALSE(IsModified(0, host.doc));
+
+    GetDataHandle(1, 0, host.doc)->m_bModified = true;
+    EXPECT_TRUE(IsModified(0, host.doc)) << "though the chart on top is not";
+
+    const std::vector<BYTE> before = host.SavedBytes();
+    user.Click(kOnChartArea);
+    EXPECT_FALSE(IsModified(0, host.doc)) << "a press on the top chart";
+    user.Click({20, 20});
+    EXPECT_TRUE(IsModified(0, host.doc)) << "raised by a press";
+    EXPECT_NE(host.SavedBytes(), before);
 }
 
 TEST_F(ChartInteraction, MenusHaveTheirItemsInEveryLanguage)
@@ -195,13 +220,23 @@ TEST_F(ChartInteraction, TheCursorShowsWhatAHandleDoes)
     }
 }
 
-TEST_F(ChartInteraction, SaveAsPictureHandsTheChosenFileToTheHost)
+TEST_F(ChartInteraction, SaveAsPictureSpeaksTheLanguageAndHandsTheChosenFileToTheHost)
 {
     const auto save = [&] { OnCommand(ID_CHART_SAVEPICTURE, 0, 0, host.doc); };
-    DialogDriver::Run(save, [](DialogDriver& dialog) {
-        EXPECT_EQ(dialog.Caption(), L"另存为图片文件");
-        dialog.Click(IDCANCEL);
-    });
+    // The file dialog's list of file types.
+    constexpr int kFileTypes = 0x470;
+    for (const auto& [language, title, firstType] :
+         {std::tuple{kSimplifiedChinese, L"另存为图片文件", L"Windows 位图(*.bmp)"},
+          {kTraditionalChinese, L"另存為圖片檔", L"Windows 點陣圖(*.bmp)"},
+          {kEnglish, L"Save as Picture File", L"Windows Bitmap (*.bmp)"}})
+    {
+        Localize(language);
+        DialogDriver::Run(save, [&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Caption(), title);
+            EXPECT_EQ(dialog.Text(kFileTypes), firstType);
+            dialog.Click(IDCANCEL);
+        });
+    }
     EXPECT_TRUE(host.book.pictures.empty());
 
     DialogDriver::Run(save, [](DialogDriver& dialog) {

@@ -8,6 +8,7 @@ template <class Point>
 std::vector<CPoint> Corners(const Point* points, DWORD count)
 {
     std::vector<CPoint> corners;
+    corners.reserve(count);
     for (DWORD index = 0; index < count; ++index)
         corners.emplace_back(points[index].x, points[index].y);
     return corners;
