@@ -97,6 +97,6 @@ void CChartXAxis::DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool 
     }
     else
     {
-        dc.DrawText(text, cell, (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc.TextInCell(text, cell, centred);
     }
 }

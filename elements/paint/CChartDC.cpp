@@ -205,6 +205,29 @@ void CChartDC::Text(CPoint origin, std::wstring_view text)
     }
 }
 
+void CChartDC::TextInCell(std::wstring_view text, const CRect& cell, bool centred)
+{
+    // Nothing shows beyond the cell, where DrawText cuts the text off.
+    const CRect shown = VisibleArea() & cell;
+    if (shown.IsRectEmpty())
+        return;
+    const UINT format = (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    if (centred || text.empty() || !LaysTextOutPlainly(m_hDC) || IsShapedText(text) || EscapementOf(m_hDC) != 0)
+    {
+        DrawText(text, cell, format);
+        return;
+    }
+
+    // A text that starts at the cell's left edge keeps its place when its end is left out.
+    std::vector<int> ends(text.size());
+    SIZE extent{};
+    ::GetTextExtentExPointW(m_hDC, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &extent);
+    const CharacterRange inside = CharactersInside({CPoint(cell.left, shown.top), 0, extent.cy, ends}, shown);
+    const int end = WholeCharacters({0, inside.end}, text).end;
+    if (end > 0)
+        DrawText(text.substr(0, end), cell, format);
+}
+
 void CChartDC::InvertHandle(CPoint centre, int size)
 {
     PatBlt(centre.x - size / 2, centre.y - size / 2, size, size, DSTINVERT);

@@ -148,3 +148,38 @@ TEST(ChartDC, TextsThatRunOutOfSightShowTheSameOnceCut)
         EXPECT_EQ(pictures.Inked() > 0, c.origin.y < 1000) << c.escapement;
     }
 }
+
+TEST(ChartDC, TextsInCellsThatRunOutOfSightShowTheSameOnceCut)
+{
+    const std::wstring text = L"Quarterly sales 销售额 North and South, 图表 and more";
+    SideBySide pictures;
+    for (const int height : {-90, -25})
+    {
+        LOGFONTW look{};
+        look.lfHeight = height;
+        wcscpy(look.lfFaceName, L"Arial");
+        CFont font;
+        font.CreateFontIndirect(&look);
+        for (const CRect cell : {CRect(20, 40, 121, 71), CRect(-300, 10, 180, 140), CRect(30, 60, 130, 90),
+                                 CRect(20, 40, 4000, 71), CRect(20, 200, 4000, 300)})
+        {
+            for (const bool centred : {false, true})
+            {
+                pictures.Draw(
+                    [&](CChartDC& dc) {
+                        dc.UseFont(look, RGB(0, 0, 0));
+                        dc.TextInCell(text, cell, centred);
+                    },
+                    [&](CDC& dc) {
+                        const CSelectGuard selected(dc, font);
+                        dc.SetBkMode(TRANSPARENT);
+                        dc.DrawText(text, cell,
+                                    (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                    });
+                EXPECT_TRUE(pictures.Same()) << height << (centred ? " centred in " : " in ") << cell.left << ", "
+                                             << cell.top << ", " << cell.right << ", " << cell.bottom;
+                EXPECT_TRUE(centred || (pictures.Inked() > 0) == (cell.top < SideBySide::kSize.cy));
+            }
+        }
+    }
+}
