@@ -2,6 +2,7 @@
 
 #include <vantrel/constants.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -94,6 +95,11 @@ DWORD Dice::ChartType()
     if (OneIn(2 * kOddsOfExtreme))
         return static_cast<DWORD>(m_engine());
     return PickFrom(kChartTypes);
+}
+
+bool Dice::IsChoosable(DWORD type)
+{
+    return std::ranges::count(kChartTypes, type) > 0;
 }
 
 std::wstring Dice::Chinese(int length)

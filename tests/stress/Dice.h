@@ -43,6 +43,8 @@ public:
     std::wstring Reference();
     /// One of the kinds of chart that a user can choose, and now and then any word at all.
     DWORD ChartType();
+    /// Whether a type is one of those that a user can choose.
+    static bool IsChoosable(DWORD type);
 
     /// References mostly stay inside this many columns and rows.
     static constexpr int kTableSize = 7;

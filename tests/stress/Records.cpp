@@ -208,7 +208,7 @@ File AssembledFile(Dice& dice, RecordBuilder (*makeChart)(Dice&), int legacyOdds
     for (Bytes& record : records)
     {
         RecordBuilder chart = makeChart(dice);
-        journal::Reached("types", Utf8(TypeName(chart.type)));
+        journal::Reached("types", Dice::IsChoosable(chart.type) ? Utf8(TypeName(chart.type)) : "any other word");
         const std::size_t values = chart.series.empty() ? 0 : chart.series.front().values.size();
         journal::Step("make a chart of type " + Utf8(TypeName(chart.type)) + ", " +
                       std::to_string(chart.series.size()) + " series of " + std::to_string(values) + " values, fonts " +
