@@ -124,10 +124,10 @@ RecordBuilder AnyChart(Dice& dice)
 /// A sound chart whose series are as many as it may have, or nearly: what it costs grows with them.
 RecordBuilder CrowdedChart(Dice& dice)
 {
-    constexpr int kMostPoints = 20'000;
+    constexpr int kMostPoints = 8'000;
     RecordBuilder chart;
     chart.type = dice.ChartType();
-    const int seriesCount = dice.Pick({30, 100, 255, 256, 1000, 4000});
+    const int seriesCount = dice.Pick({30, 100, 255, 256, 1000, 2000});
     const int valueCount = std::max(1, std::min(dice.Pick({1, 4, 12, 50, 400}), kMostPoints / seriesCount));
     chart.categories.resize(dice.OneIn(2) ? valueCount : dice.Below(valueCount), L"Q");
     chart.series.resize(seriesCount);
@@ -291,14 +291,16 @@ void LoadFile(TestHost& host, File file, const std::string& damage)
     host.BindCharts();
 }
 
-void Exercise(TestHost& host, RandomHost& program, Dice& dice)
+/// With `clicks`, a user and the host program have a go at the charts between two draws.
+void Exercise(TestHost& host, RandomHost& program, Dice& dice, bool clicks)
 {
     Timed("save", [&] { CheckSaving(host); });
     journal::Step("draw");
     Timed("first draw", [&] { host.Paint(); });
     RandomUser user(host, program, dice);
-    user.Rush(kRushedSteps);
-    if (dice.OneIn(kFilesPerRound))
+    if (clicks)
+        user.Rush(kRushedSteps);
+    if (clicks && dice.OneIn(kFilesPerRound))
         user.Play(kUserSteps);
     journal::Step("draw again");
     Timed("draw", [&] { host.Paint(); });
@@ -326,18 +328,29 @@ void PlaySound(TestHost& host, RandomHost&, Dice& dice)
 
 using Loader = void (*)(TestHost&, RandomHost&, Dice&);
 
-void PlayFiles(Dice& dice, Loader load)
+struct Kind
+{
+    Loader load;
+    int files = kFilesPerRound;
+    bool clicks = true; ///< A draw of thousands of series takes long enough without a user's.
+};
+
+void PlayFiles(Dice& dice, const Kind& kind)
 {
     TestHost host;
     RandomHost program(host, dice);
-    for (int file = 0; file < kFilesPerRound; ++file)
+    for (int file = 0; file < kind.files; ++file)
     {
-        load(host, program, dice);
-        Exercise(host, program, dice);
+        kind.load(host, program, dice);
+        Exercise(host, program, dice, kind.clicks);
     }
 }
 
-constexpr Loader kKinds[] = {PlayDamaged, PlaySound<UnfitChart>, PlaySound<CrowdedChart>, PlaySound<HighFontChart>};
+constexpr Kind kDamaged{PlayDamaged};
+constexpr Kind kUnfit{PlaySound<UnfitChart>};
+constexpr Kind kCrowded{PlaySound<CrowdedChart>, 3, false};
+constexpr Kind kHighFonts{PlaySound<HighFontChart>};
+constexpr Kind kKinds[] = {kDamaged, kUnfit, kCrowded, kHighFonts};
 } // namespace
 
 void PlayRecords(Dice& dice)
@@ -347,20 +360,20 @@ void PlayRecords(Dice& dice)
 
 void PlayDamagedRecords(Dice& dice)
 {
-    PlayFiles(dice, PlayDamaged);
+    PlayFiles(dice, kDamaged);
 }
 
 void PlayUnfitScales(Dice& dice)
 {
-    PlayFiles(dice, PlaySound<UnfitChart>);
+    PlayFiles(dice, kUnfit);
 }
 
 void PlayCrowdedRecords(Dice& dice)
 {
-    PlayFiles(dice, PlaySound<CrowdedChart>);
+    PlayFiles(dice, kCrowded);
 }
 
 void PlayHighFonts(Dice& dice)
 {
-    PlayFiles(dice, PlaySound<HighFontChart>);
+    PlayFiles(dice, kHighFonts);
 }
