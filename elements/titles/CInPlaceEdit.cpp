@@ -80,6 +80,7 @@ END_MESSAGE_MAP()
 CInPlaceEdit::CInPlaceEdit(CChartTitle& title, const tagTITLEPROPERTY& record)
     : m_title(title), m_strInitial(record.szText), m_bVertical(IsVertical(record.lf)), m_crText(record.crColor),
       m_font(Editable(record.lf, title.Chart().Data().m_rcChart.Size())),
+      m_bSmaller(Editable(record.lf, title.Chart().Data().m_rcChart.Size()).lfHeight != record.lf.lfHeight),
       m_background(FillColor(record.pattern, kWhite).value_or(kWhite))
 {
 }
@@ -93,6 +94,16 @@ bool CInPlaceEdit::Open(const CRect& titleRect)
 {
     CRect rect = m_bVertical ? Turned(titleRect) : titleRect;
     rect.right += kCaretRoom;
+    if (m_bSmaller && !m_bVertical)
+    {
+        // One line of its own font high, where the title comes into sight.
+        rect = rect & ChartWindow().GetClientRect();
+        CClientDC dc(&ChartWindow());
+        const CSelectGuard font(dc, m_font);
+        TEXTMETRICW metrics{};
+        ::GetTextMetricsW(dc.GetSafeHdc(), &metrics);
+        rect.bottom = std::min<LONG>(rect.bottom, rect.top + metrics.tmHeight + 2 * ::GetSystemMetrics(SM_CYBORDER));
+    }
     return Create(kStyle, rect, &ChartWindow(), kControlId);
 }
 

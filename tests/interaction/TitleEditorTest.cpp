@@ -93,6 +93,9 @@ TEST_F(TitleEditor, AFontFarHigherThanTheChartOpensAnEditorThatCanShowIt)
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Editor(), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_LE(std::abs(font.lfHeight), Data().m_rcChart.Height());
+    CRect window;
+    GetClientRect(host.ChartWindow(), &window);
+    EXPECT_EQ(EditorRect() & window, EditorRect()); // where its text can be seen
     // The edit control's positions are 16-bit.
     const LRESULT end = SendMessageW(Editor(), EM_POSFROMCHAR, text.size() - 1, 0);
     EXPECT_LT(static_cast<short>(LOWORD(end)), 32'000);
