@@ -66,7 +66,7 @@ void CChartAxis::Draw()
     }
 }
 
-/// The category labels lie on the plot wherever values fall below zero.
+/// After the series, because the category labels lie on the plot wherever values fall below zero.
 void CChartAxis::DrawOverSeries()
 {
     const tagAXISPROPERTY& axis = GetAxisProperty();
