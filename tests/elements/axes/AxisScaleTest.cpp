@@ -83,7 +83,7 @@ TEST(AxisScale, FixedEndsTakeThePlaceOfTheComputedOnes)
     }
 }
 
-TEST(AxisScale, AFixedMaximumEndsTheAxis)
+TEST(AxisScale, FixedEndsShapeTheScale)
 {
     const struct
     {
