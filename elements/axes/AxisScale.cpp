@@ -101,7 +101,7 @@ double StepToFixedMaximum(ValueRange range, bool minFixed, double least, double 
 {
     const auto reaches = [&](double step) {
         const double steps = StepsToMaximum(range, step, minFixed);
-        return steps >= 1 - kTolerance && IsWhole(steps);
+        return steps >= 1 - kTolerance && steps <= kMostDivisions && IsWhole(steps);
     };
     if (reaches(usual) || !(least > 0))
         return usual;
@@ -196,7 +196,8 @@ AxisScale ChooseScale(ValueRange range, int wantedDivisions, int length, bool pe
     const double span = range.max - range.min;
     const double least = span / std::clamp(wantedDivisions, 1, kMostDivisions);
     double step = RoundStep(least);
-    if (percent)
+    // Shares beyond 100 %, which only fixed ends ask for, are not divided in whole hundreds.
+    if (percent && span / EvenPercentStep(step) <= kMostDivisions)
         step = EvenPercentStep(step);
 
     int divisions = 0;
