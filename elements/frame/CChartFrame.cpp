@@ -119,6 +119,8 @@ void CChartFrame::PaintElements()
     for (const auto& element : m_elements)
         element->Draw();
     for (const auto& element : m_elements)
+        element->DrawOverSeries();
+    for (const auto& element : m_elements)
         element->DrawTracker();
     for (const auto& element : m_elements)
         element->DrawTitles();

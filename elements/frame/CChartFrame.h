@@ -107,7 +107,7 @@ protected:
     void AddCategoryAxis();
     void AddValueAxis();
     void AddSeries();
-    /// The elements, then their handles, then their texts.
+    /// The elements, then the axes' labels, then the handles, then the other texts.
     void PaintElements();
 
 private:

@@ -105,9 +105,11 @@ SeriesLayout CChartSeries::CurrentLayout() const
 {
     const CChartFrame& frame = Frame();
     const CChartData& data = Data();
+    const CRect plot = frame.GetPlotRect(PlotRect::Plot);
     return {.orientation = Orientation(frame.m_bHorizontal, frame.CategoryAxis()->GetAxisRect()),
-            .plot = frame.GetPlotRect(PlotRect::Plot),
+            .plot = plot,
             .divisions = data.m_axisX.nDivisions,
+            .slots = frame.CategoryAxis()->Slots(frame.m_bHorizontal ? plot.Height() : plot.Width()),
             .betweenTicks = frame.m_bPointsBetweenTicks,
             .percent = frame.m_bPercent,
             .minimum = data.m_axisY.dMin,
