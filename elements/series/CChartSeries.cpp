@@ -76,6 +76,16 @@ double CChartSeries::GetSum() const
     return sum;
 }
 
+double CChartSeries::GetCellValue(int index) const
+{
+    return HasPoint(index) ? CellValue(Data(), m_nIndex, index) : 0.0;
+}
+
+double CChartSeries::GetShareTotal(int index) const
+{
+    return CategoryTotal(Data(), index);
+}
+
 StackRule CChartSeries::GetStackRule() const
 {
     const CChartFrame& frame = Frame();

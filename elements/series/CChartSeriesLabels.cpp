@@ -41,9 +41,8 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    const double sum = GetSum();
     for (int index = 0; index < GetPointCount(); ++index)
-        m_labels[index]->Update(m_points[index], GetValue(index), sum);
+        m_labels[index]->Update(m_points[index], GetCellValue(index), GetShareTotal(index));
 }
 
 void CChartSeries::DropDataTitles()
