@@ -27,4 +27,7 @@ private:
     void CalcAutoStep(int labelWidth);
     CRect FirstLabelBox(const CRect& strip) const;
     CString LabelText(double value) const;
+
+    /// A unit title made from now on is one that the values have come to need, and is shown.
+    bool m_bMade = false;
 };
