@@ -33,7 +33,7 @@ void CXAxisFormatDlg::OnOK()
     if (minimum.m_bFixed && maximum.m_bFixed && minimum.m_dValue >= maximum.m_dValue)
     {
         ShowPage(0);
-        AfxMessageBox(L"Max Min Value not valid", MB_OK);
+        AfxMessageBox(LoadText(IDS_INVALID_LIMITS), MB_OK);
         return;
     }
 

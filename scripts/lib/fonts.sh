@@ -3,9 +3,7 @@
 # configuration of our own that names only our folder. A prefix remembers the fonts it was made with, so it is
 # renewed whenever they change.
 
-font_packages=(fonts-wine fonts-wqy-microhei fonts-liberation)
-
-# use_project_fonts FOLDER: links the packages' fonts into FOLDER and points fontconfig at it alone.
+# use_project_fonts FOLDER: links the packages' fonts into FOLDER, with a configuration that names it alone.
 use_project_fonts() {
     local folder=$1 file
     rm -rf "$folder"
@@ -22,7 +20,13 @@ use_project_fonts() {
     <cachedir>$folder/cache</cachedir>
 </fontconfig>
 EOF
-    export FONTCONFIG_FILE=$folder/fonts.conf
+    # Wine asks X how to smooth text. These settings win over the user's own, and are what Wine does without any.
+    echo 'Xft.antialias: 0' >"$folder/Xresources"
+}
+
+# project_fonts FOLDER: makes the programs started from here use the fonts that use_project_fonts laid out.
+project_fonts() {
+    export FONTCONFIG_FILE=$1/fonts.conf XENVIRONMENT=$1/Xresources
 }
 
 # font_identity: changes whenever a font that the project's Wine sees, or the way a prefix is set up, changes.

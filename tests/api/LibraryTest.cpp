@@ -1,4 +1,6 @@
+#include "classlib/base/CMemFile.h"
 #include "tests/api/ApiFixture.h"
+#include "tests/support/DialogDriver.h"
 
 #include <set>
 
@@ -26,7 +28,7 @@ TEST_F(Library, ExportsItsInterfaceByPlainNamesAndNothingElse)
 TEST_F(Library, NewChartsTakeTextsAndCharacterSetFromTheLanguage)
 {
     std::set<std::wstring> titles;
-    for (const auto& [language, charSet] : {std::pair{1028, 136}, {2052, 134}, {1033, 134}, {1031, 1}})
+    for (const auto& [language, charSet] : {std::pair{1028, 136}, {2052, 134}, {1033, 1}, {1031, 1}})
     {
         Localize(language);
         Localize(0);
@@ -34,23 +36,40 @@ TEST_F(Library, NewChartsTakeTextsAndCharacterSetFromTheLanguage)
         LOGFONTW font{};
         GetChartFont(chart, &font, 0, doc);
         EXPECT_EQ(font.lfCharSet, charSet);
-        EXPECT_EQ(TextOf(GetSortAxisTitle, chart).empty(), language == 1031);
         titles.insert(TextOf(GetSortAxisTitle, chart));
     }
-    EXPECT_EQ(titles.size(), 4U);
+    // German has no module of its own, and is spoken in English.
+    EXPECT_EQ(titles, (std::set<std::wstring>{L"Category Axis", L"分类轴", L"類別軸"}));
 }
 
-TEST_F(Library, WithoutALanguageModuleNoDialogOpensAndTheChartStaysUsable)
+TEST_F(Library, ALoadedChartKeepsTheCharacterSetsThatItStored)
+{
+    Localize(2052);
+    host.AddChart();
+    CString title = L"标题";
+    SetChartTitle(0, &title, 0, doc);
+    host.Paint();
+    const std::vector<BYTE> saved = host.SavedBytes();
+
+    Localize(1033);
+    DestroyChart(0, 0, doc);
+    CMemFile file(saved);
+    ASSERT_TRUE(Load(&file, 0, doc, FALSE, 7, 4));
+    host.BindCharts();
+    host.Paint();
+    LOGFONTW font{};
+    GetChartFont(0, &font, 0, doc);
+    EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+    EXPECT_EQ(host.SavedBytes(), saved);
+}
+
+TEST_F(Library, ALanguageWithoutAModuleOfItsOwnOpensItsDialogsInEnglish)
 {
     host.AddChart();
-    const std::vector<BYTE> before = host.SavedBytes();
     Localize(1031);
-    for (const UINT command : {ID_FORMAT_CHARTAREA, ID_CHART_TYPE, ID_CHART_OPTIONS, ID_CHART_SOURCEDATA})
-        OnCommand(command, 0, 0, doc);
-    ChartGuide(0, doc);
-
-    EXPECT_EQ(GetLastActivePopup(host.TopWindow()), host.TopWindow());
-    EXPECT_EQ(host.SavedBytes(), before);
-    EXPECT_NE(host.Paint().Pixel(TestHost::kFirstChartRect.CenterPoint()), TestHost::kBackground);
+    std::wstring caption;
+    DialogDriver::Run([&] { OnCommand(ID_FORMAT_CHARTAREA, 0, 0, doc); },
+                      [&](DialogDriver& dialog) { caption = dialog.Caption(); });
+    EXPECT_EQ(caption, L"Format Chart Area");
 }
 } // namespace
