@@ -146,6 +146,12 @@ void CChartAxis::UpdateTitleRects()
         title->SyncTracker();
 }
 
+void CChartAxis::FitTitlesToText()
+{
+    for (CChartAxisTitle* title : ShownTitles())
+        title->FitToText();
+}
+
 bool CChartAxis::HitTest(CPoint point)
 {
     return IsVisible() && GetAxisRect().PtInRect(point);
