@@ -2,6 +2,7 @@
 #include "core/model/CChartData.h"
 #include "tests/api/ApiFixture.h"
 #include "tests/support/HeapBlocks.h"
+#include "tests/support/InputDriver.h"
 #include "tests/support/RecordBuilder.h"
 
 namespace
@@ -115,6 +116,9 @@ TEST_F(Document, SavedChartsLoadInStackingOrderAndSaveAndLookTheSame)
 
 TEST_F(Document, AChartDrawnOnceSavesTheSameAfterEveryOpenDrawAndSave)
 {
+    constexpr CRect kFirst = TestHost::kFirstChartRect;
+    constexpr DWORD kBars = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+    constexpr int kValues = kLabelChoiceValue;
     const std::wstring longText(60, L'x');
     const struct
     {
@@ -126,23 +130,11 @@ TEST_F(Document, AChartDrawnOnceSavesTheSameAfterEveryOpenDrawAndSave)
         bool title;
         CRect resized; ///< Empty for none.
     } cases[] = {
-        {"pie with labels", CHART_TYPE_PIE, TestHost::kFirstChartRect, L"Q1", 1, false, {}},
-        {"pie with long categories", CHART_TYPE_PIE, {60, 60, 260, 210}, longText.c_str(), 1, false, {}},
-        {"resized pie", CHART_TYPE_PIE, TestHost::kFirstChartRect, L"Q1", 2, false, {10, 10, 700, 200}},
-        {"resized columns with a title",
-         CHART_TYPE_COLUMN,
-         TestHost::kFirstChartRect,
-         L"Q1",
-         0,
-         true,
-         {0, 0, 300, 500}},
-        {"narrow bars with long names",
-         CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL,
-         {60, 60, 200, 160},
-         longText.c_str(),
-         0,
-         true,
-         {}},
+        {"pie with labels", CHART_TYPE_PIE, kFirst, L"Q1", kValues, false, {}},
+        {"pie with long categories", CHART_TYPE_PIE, {60, 60, 260, 210}, longText.c_str(), kValues, false, {}},
+        {"resized pie", CHART_TYPE_PIE, kFirst, L"Q1", kLabelChoicePercent, false, {10, 10, 700, 200}},
+        {"resized columns with a title", CHART_TYPE_COLUMN, kFirst, L"Q1", kLabelChoiceNone, true, {0, 0, 300, 500}},
+        {"narrow bars with long names", kBars, {60, 60, 200, 160}, longText.c_str(), kLabelChoiceNone, true, {}},
     };
     for (const auto& c : cases)
     {
@@ -175,6 +167,26 @@ TEST_F(Document, AChartDrawnOnceSavesTheSameAfterEveryOpenDrawAndSave)
         }
         DestroyChart(0, 0, doc);
     }
+}
+
+TEST_F(Document, ChartsLoadedBesideBoundOnesGetTheWindowAndTheirPlace)
+{
+    host.AddChartAt({10, 10, 310, 210});
+    const std::vector<BYTE> bytes = host.SavedBytes();
+    DestroyChart(0, 0, doc);
+    host.AddChartAt({400, 300, 700, 500});
+    ASSERT_TRUE(LoadBytes(bytes));
+    host.BindCharts();
+    const CRect place(20, 30, 370, 280);
+    SetChartRect(1, place, 0, doc, FALSE);
+    ReGetData(1, 0, doc);
+    host.Paint();
+
+    EXPECT_EQ(host.book.lastHost, host.HostObject());
+    EXPECT_EQ(host.ChartRect(1), place);
+    EXPECT_EQ(host.Paint().Pixel(360, 270), Canvas::kWhite) << "the chart area at its new size";
+    InputDriver input(host.ChartWindow());
+    EXPECT_FALSE(input.RightClick(place.TopLeft() + CSize(4, 4)).empty()) << "the chart area's menu";
 }
 
 TEST_F(Document, LoadFollowsTheLayoutAndVersionThatTheHostNames)
