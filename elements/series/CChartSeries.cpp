@@ -81,9 +81,13 @@ double CChartSeries::GetCellValue(int index) const
     return HasPoint(index) ? CellValue(Data(), m_nIndex, index) : 0.0;
 }
 
-double CChartSeries::GetShareTotal(int index) const
+std::vector<double> CChartSeries::GetShareTotals() const
 {
-    return CategoryTotal(Data(), index);
+    std::vector<double> totals;
+    totals.reserve(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+        totals.push_back(CategoryTotal(Data(), index));
+    return totals;
 }
 
 StackRule CChartSeries::GetStackRule() const

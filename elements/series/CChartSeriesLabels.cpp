@@ -41,8 +41,9 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
+    const std::vector<double> totals = GetShareTotals();
     for (int index = 0; index < GetPointCount(); ++index)
-        m_labels[index]->Update(m_points[index], GetCellValue(index), GetShareTotal(index));
+        m_labels[index]->Update(m_points[index], GetCellValue(index), totals[index]);
 }
 
 void CChartSeries::DropDataTitles()
