@@ -16,6 +16,8 @@ void CChart::Draw()
     const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC);
     CreateElements();
     FollowTracker();
+    // A title without text has no place of its own, and one that gets a text takes one, at the chart's present size.
+    m_pTitle->PlaceDefault();
     Layout();
 
     DrawBackground();
@@ -67,8 +69,6 @@ void CChart::CreateElements()
     CreateLegend();
     if (!m_pTitle)
         m_pTitle = std::make_unique<CChartTitle>(*this);
-    else if (Data().m_title.HasText())
-        m_pTitle->PlaceDefault(); // A title that had no text at the first draw has no place yet.
     if (!m_pFrame)
         CreateFrame(GetChartType());
 }

@@ -32,6 +32,10 @@ inline constexpr int kFixedBoth = kFixedMinimum | kFixedMaximum;
 /// The range text of a series that has no cells.
 inline constexpr wchar_t kNoRangeText[] = L"={1}";
 
+/// The name that a chart gives its `number`-th series, from 0, in the interface language; also that of a slice which
+/// has no category label.
+CString NewSeriesName(int number);
+
 /// The whole state of one chart that is not a window or a drawing object. Rectangles are chart-relative.
 ///
 /// A series' value array, record, range text and name reference share one index. There are as many records as arrays,

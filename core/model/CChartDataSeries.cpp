@@ -14,7 +14,7 @@ tagSERIESPROPERTY NewSeriesRecord(int number, const LOGFONTW& legendFont)
 {
     tagSERIESPROPERTY record;
     record.font.lf = legendFont;
-    record.font.strText = FormatText(L"%s%d", LoadText(IDS_SERIES), number + 1);
+    record.font.strText = NewSeriesName(number);
     record.pattern.nFillMode = MODE_CUSTOM;
     record.pattern.nLineMode = MODE_CUSTOM;
     record.pattern.nMarkerMode = MODE_CUSTOM;
@@ -85,6 +85,11 @@ void StoreAt(CStringArray& texts, int index, const CString& text, const CString&
     texts.SetAtGrow(index, text);
 }
 } // namespace
+
+CString NewSeriesName(int number)
+{
+    return FormatText(L"%s%d", LoadText(IDS_SERIES), number + 1);
+}
 
 int CChartData::SeriesCount() const
 {

@@ -46,8 +46,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /// A copy of the working copy at the preview's size.
-    std::unique_ptr<CChartData> LayoutPreview() const;
+    /// A copy of the working copy at the size of the area inside the preview's frame.
+    std::unique_ptr<CChartData> LayoutPreview(CSize size) const;
     void DrawPreviewChart(CDC& dc, const CRect& inside);
     void DrawNoDataMessage(CDC& dc) const;
 

@@ -149,6 +149,12 @@ void CChartAxis::UpdateTitleRects()
         title->SyncTracker();
 }
 
+void CChartAxis::FitTitlesToText()
+{
+    for (CChartAxisTitle* title : ShownTitles())
+        title->FitToText();
+}
+
 bool CChartAxis::HitTest(CPoint point)
 {
     return IsVisible() && GetAxisRect().PtInRect(point);

@@ -40,6 +40,8 @@ public:
     bool IsVisible() const override;
     void SetVisible(bool visible) override;
     void UpdateTitleRects();
+    /// Gives each shown title the size of its text.
+    void FitTitlesToText();
 
     bool HitTest(CPoint point) override;
     CString GetTipText(CPoint point) override;

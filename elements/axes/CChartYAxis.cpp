@@ -30,6 +30,7 @@ CChartYAxis::CChartYAxis(CChartFrame& frame) : CChartAxis(frame, AxisKind::Value
     CChartYAxis::Recalc();
     UpdateUnitTitle();
     m_pTitle = std::make_unique<CChartAxisTitle>(*this);
+    m_bMade = true;
 }
 
 CRect CChartYAxis::GetAxisRect() const
@@ -85,9 +86,13 @@ void CChartYAxis::UpdateUnitTitle()
 {
     if (NeedsUnitTitle())
     {
-        GetAxisProperty().unitTitle.bShow = TRUE;
-        if (!m_pUnitTitle)
-            m_pUnitTitle = std::make_unique<CChartUnitTitle>(*this);
+        if (m_pUnitTitle)
+            return;
+        // A user who cleared the unit keeps it cleared until the values no longer need one, also in an axis that is
+        // made anew for a loaded chart or another type.
+        if (m_bMade)
+            GetAxisProperty().unitTitle.bShow = TRUE;
+        m_pUnitTitle = std::make_unique<CChartUnitTitle>(*this);
     }
     else if (m_pUnitTitle)
     {

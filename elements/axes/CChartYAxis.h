@@ -32,4 +32,6 @@ private:
     CString LabelText(double value) const;
 
     FixedEnds m_fixed; ///< As of the last recalculation.
+    /// A unit title made from now on is one that the values have come to need, and is shown.
+    bool m_bMade = false;
 };

@@ -66,6 +66,8 @@ public:
     virtual void ScaleToPlotRect(const CRect& oldLayout);
     /// Puts the elements' trackers where the data says.
     void SyncRects();
+    /// Gives the axes' titles the sizes that they will be drawn at, of which the chart's layout makes room.
+    void FitTitlesToText();
     /// Notes the layout area's size and the font heights that go with it.
     void InitReferenceSize();
     /// The same after a change; resetBase also makes the heights those to which later chart sizes scale.

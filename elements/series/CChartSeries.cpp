@@ -76,6 +76,20 @@ double CChartSeries::GetSum() const
     return sum;
 }
 
+double CChartSeries::GetCellValue(int index) const
+{
+    return HasPoint(index) ? CellValue(Data(), m_nIndex, index) : 0.0;
+}
+
+std::vector<double> CChartSeries::GetShareTotals() const
+{
+    std::vector<double> totals;
+    totals.reserve(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+        totals.push_back(CategoryTotal(Data(), index));
+    return totals;
+}
+
 StackRule CChartSeries::GetStackRule() const
 {
     const CChartFrame& frame = Frame();

@@ -262,7 +262,7 @@ TEST(SeriesLabels, StandClearOfTheirPointAndFollowTheUsersOffset)
     Plot line(kLine | kStacked, {{1, 1}, {2, 9}});
     line.Data().SetDataSignKind(kLabelChoiceValue);
     line.Draw();
-    EXPECT_STREQ(line.Record(1, 0).label.szText, L"3");
+    EXPECT_STREQ(line.Record(1, 0).label.szText, L"2");
     EXPECT_EQ(line.Record(1, 0).label.rect.left, line.Point(1, 0).x + 10);
 
     Plot bars(kBar, {{4, -3, -9, 9}});
