@@ -86,6 +86,12 @@ void StoreAt(CStringArray& texts, int index, const CString& text, const CString&
 }
 } // namespace
 
+unsigned NewSeriesId()
+{
+    static unsigned last = 0; // the interface thread's alone
+    return ++last;
+}
+
 int CChartData::SeriesCount() const
 {
     return m_arrValues.GetSize();
@@ -102,6 +108,12 @@ int CChartData::GetMaxValueCount() const
     for (const auto& values : m_arrValues)
         count = std::max(count, values->GetSize());
     return count;
+}
+
+int CChartData::FindSeries(unsigned id) const
+{
+    const auto found = std::ranges::find(m_arrSeries, id, &tagSERIESPROPERTY::nId);
+    return found == m_arrSeries.end() ? -1 : static_cast<int>(found - m_arrSeries.begin());
 }
 
 CString CChartData::GetSeriesName(int series) const

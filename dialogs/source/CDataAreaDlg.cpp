@@ -80,18 +80,13 @@ bool CDataAreaDlg::ApplyDataArea(const CString& text)
 {
     if (!m_workData.ApplyDataArea(text, IsRowsChecked()))
         return false;
-    RememberRange(IDC_DATA_RANGE, text);
     SetDlgItemText(IDC_DATA_RANGE_NOTE, L"");
     return true;
 }
 
 void CDataAreaDlg::OnOrientation()
 {
-    if (m_workData.m_arrRanges.IsEmpty())
-        return;
-    // A failed rebuild leaves no series, and it does fail after the series page has added one that has no cells.
-    CChartData rebuilt(m_workData);
-    if (rebuilt.GetDataFromCells(m_chart, IsRowsChecked()) && !rebuilt.IsEmpty())
-        m_workData.Copy(rebuilt);
-    InvalidatePreview();
+    // It fails after the series page has added a series that has no cells, and changes nothing then.
+    if (m_workData.TurnSeries(IsRowsChecked()))
+        InvalidatePreview();
 }
