@@ -6,13 +6,14 @@ namespace
 {
 LANGID g_language = LANG_NEUTRAL;
 
+// English charts ask for no character set: asked for the Chinese one, the font mapper may give an English face's
+// texts to a Chinese font without Latin letters, which draws them as boxes.
 BYTE CharSetOf(LANGID language)
 {
     switch (language)
     {
     case kTraditionalChinese:
         return CHINESEBIG5_CHARSET;
-    case kEnglish:
     case kSimplifiedChinese:
         return GB2312_CHARSET;
     default:

@@ -77,8 +77,12 @@ void CDragToolTip::ShowText(LPCWSTR text)
     if (!m_pSeries || !GetSafeHwnd())
         return;
 
-    const CRect client = GetClientRect();
     CClientDC dc(this);
+    Paint(dc, GetClientRect(), text);
+}
+
+void CDragToolTip::Paint(CDC& dc, const CRect& client, LPCWSTR text) const
+{
     const CFont font(m_font);
     const CSelectGuard selected(dc, font);
     dc.FillSolidRect(client, ::GetSysColor(COLOR_INFOBK));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classlib/gdi/CDC.h"
 #include "classlib/window/CWnd.h"
 
 class CChartSeries;
@@ -14,6 +15,8 @@ public:
     bool Create(DWORD style, const CRect& rect, CChartSeries* series);
     /// Does nothing before Create.
     void ShowText(LPCWSTR text);
+    /// Paints a text as the popup shows it, on a context of the popup's size.
+    void Paint(CDC& dc, const CRect& client, LPCWSTR text) const;
 
 private:
     CSize CalcWindowSize() const;

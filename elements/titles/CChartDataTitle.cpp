@@ -40,9 +40,6 @@ void CChartDataTitle::Update(CPoint anchor, double value, double absoluteSum)
     m_ptAnchor = anchor;
     if (point->nLabelKind != LABEL_CUSTOM && GetState() != TITLE_STATE_EDITING)
         point->label.SetText(BuildLabelText(point->nLabelKind, m_nPoint, value, absoluteSum));
-    // Placed by the face that it will be drawn in, or the label would jump between its first two draws.
-    if (point->label.bShow && point->label.HasText())
-        ApplyDefaultFace(point->label.lf);
     PlaceDefault();
     SyncTracker();
 }

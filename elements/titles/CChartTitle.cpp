@@ -5,13 +5,6 @@
 #include "elements/titles/TitleLayout.h"
 #include "resources/ResourceIds.h"
 
-namespace
-{
-
-constexpr wchar_t kTitleFace[] = L"宋体";
-
-} // namespace
-
 CChartTitle::CChartTitle(CChart& chart) : CChartTitle(chart, IDS_FORMAT_CHART_TITLE, kLargeHandle)
 {
     CChartTitle::PlaceDefault();
@@ -84,19 +77,12 @@ void CChartTitle::RemeasureFromTracker(tagTITLEPROPERTY& record)
     record.rect = m_tracker.m_rect - m_chart.m_ptOrigin;
 }
 
-void CChartTitle::ApplyDefaultFace(LOGFONTW& font)
-{
-    font.lfCharSet = GB2312_CHARSET;
-    SetFaceName(font, kTitleFace);
-}
-
 void CChartTitle::Draw()
 {
     tagTITLEPROPERTY* record = FindRecord();
     if (!record || !record->bShow || !record->HasText() || m_pEditor)
         return;
 
-    ApplyDefaultFace(record->lf);
     RemeasureFromTracker(*record);
 
     CChartDC& dc = m_chart.m_dc;

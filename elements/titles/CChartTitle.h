@@ -78,7 +78,6 @@ protected:
     virtual void RunCommand(UINT command);
     virtual void Hide();
 
-    static void ApplyDefaultFace(LOGFONTW& font);
     CSize TextExtent(const tagTITLEPROPERTY& record) const;
 
 private:

@@ -1,3 +1,4 @@
+#include "classlib/base/CMemFile.h"
 #include "tests/api/ApiFixture.h"
 
 #include <set>
@@ -26,7 +27,7 @@ TEST_F(Library, ExportsItsInterfaceByPlainNamesAndNothingElse)
 TEST_F(Library, NewChartsTakeTextsAndCharacterSetFromTheLanguage)
 {
     std::set<std::wstring> titles;
-    for (const auto& [language, charSet] : {std::pair{1028, 136}, {2052, 134}, {1033, 134}, {1031, 1}})
+    for (const auto& [language, charSet] : {std::pair{1028, 136}, {2052, 134}, {1033, 1}, {1031, 1}})
     {
         Localize(language);
         Localize(0);
@@ -38,6 +39,27 @@ TEST_F(Library, NewChartsTakeTextsAndCharacterSetFromTheLanguage)
         titles.insert(TextOf(GetSortAxisTitle, chart));
     }
     EXPECT_EQ(titles.size(), 4U);
+}
+
+TEST_F(Library, ALoadedChartKeepsTheCharacterSetsThatItStored)
+{
+    Localize(2052);
+    host.AddChart();
+    CString title = L"标题";
+    SetChartTitle(0, &title, 0, doc);
+    host.Paint();
+    const std::vector<BYTE> saved = host.SavedBytes();
+
+    Localize(1033);
+    DestroyChart(0, 0, doc);
+    CMemFile file(saved);
+    ASSERT_TRUE(Load(&file, 0, doc, FALSE, 7, 4));
+    host.BindCharts();
+    host.Paint();
+    LOGFONTW font{};
+    GetChartFont(0, &font, 0, doc);
+    EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+    EXPECT_EQ(host.SavedBytes(), saved);
 }
 
 TEST_F(Library, WithoutALanguageModuleNoDialogOpensAndTheChartStaysUsable)

@@ -1,8 +1,30 @@
 #include "dialogs/format/CLgNameFormatDlg.h"
 #include "tests/dialogs/DialogTest.h"
 
+#include <windowsx.h>
+
+#include <set>
+
 namespace
 {
+/// The font families that the system has for a character set.
+std::set<std::wstring> FamiliesOf(BYTE charSet)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = charSet;
+    std::set<std::wstring> families;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+            reinterpret_cast<std::set<std::wstring>*>(found)->insert(font->lfFaceName);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&families), 0);
+    ReleaseDC(nullptr, screen);
+    return families;
+}
+
 class FontPage : public DialogTest
 {
 protected:
@@ -46,6 +68,24 @@ TEST_F(FontPage, SampleShowsTheRecordUprightFromTheStartAndIsNoLink)
         EXPECT_GT(ink.Height(), 18);
         EXPECT_GT(ink.Width(), 2 * ink.Height());
         EXPECT_FALSE(GetWindowLongW(d.Find(IDC_FONT_SAMPLE), GWL_STYLE) & SS_NOTIFY);
+    });
+}
+
+TEST_F(FontPage, InEnglishOffersTheFamiliesOfEveryCharacterSet)
+{
+    std::set<std::wstring> wanted = FamiliesOf(ANSI_CHARSET);
+    wanted.merge(FamiliesOf(GB2312_CHARSET));
+    wanted.merge(FamiliesOf(CHINESEBIG5_CHARSET));
+    Drive(dialog, [&](DialogDriver& d) {
+        const HWND faces = d.Find(IDC_FONT_FACE);
+        std::set<std::wstring> offered;
+        for (int item = 0; item < ComboBox_GetCount(faces); ++item)
+        {
+            wchar_t face[LF_FACESIZE] = {};
+            ComboBox_GetLBText(faces, item, face);
+            offered.insert(face);
+        }
+        EXPECT_TRUE(std::ranges::includes(offered, wanted)) << testing::PrintToString(wanted);
     });
 }
 

@@ -8,7 +8,7 @@ using ChartData = ModelFixture;
 TEST_F(ChartData, NewChartTakesItsCharacterSetFromTheLanguage)
 {
     const LANGID before = CurrentLanguage();
-    for (const auto& [language, charSet] : {std::pair<LANGID, int>{1028, 136}, {1033, 134}, {2052, 134}, {1031, 1}})
+    for (const auto& [language, charSet] : {std::pair<LANGID, int>{1028, 136}, {1033, 1}, {2052, 134}, {1031, 1}})
     {
         SetCurrentLanguage(language);
         const CChartData fresh;

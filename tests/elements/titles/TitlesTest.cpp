@@ -45,18 +45,19 @@ TEST(Titles, TheChartTitleIsCentredBelowTheTopEdgeWheneverItGetsItsText)
     }
 }
 
-TEST(Titles, APlacedTitleKeepsItsCornerButNotItsSizeOrFace)
+TEST(Titles, APlacedTitleKeepsItsCornerAndFaceButNotItsSize)
 {
     DrawnChart d(CHART_TYPE_LINE, {{1, 2}}, kDefaultChartSize, kOrigin);
     tagTITLEPROPERTY& title = d.Data().m_title;
     title.SetText(L"Sales");
     title.rect = CRect(40, 50, 300, 200);
     SetFaceName(title.lf, L"Courier New");
+    title.lf.lfCharSet = ANSI_CHARSET;
+    const LOGFONTW chosen = title.lf;
     d.Draw();
 
     EXPECT_EQ(title.rect, CRect(CPoint(40, 50), ExtentOf(d, title)));
-    EXPECT_STREQ(title.lf.lfFaceName, L"宋体");
-    EXPECT_EQ(title.lf.lfCharSet, 134);
+    EXPECT_TRUE(SameFont(title.lf, chosen));
 }
 
 TEST(Titles, AxisTitlesRunAlongTheirAxes)
