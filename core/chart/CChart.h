@@ -180,8 +180,8 @@ public:
     std::unique_ptr<CChartFrame> m_pFrame;
     std::unique_ptr<CChartLegend> m_pLegend;
     std::unique_ptr<CChartTitle> m_pTitle;
-    CChartTitle* m_pEditedTitle = nullptr;   ///< The title whose in-place editor is open.
-    std::unique_ptr<CChartData> m_pWorkData; ///< The copy that the open sheet or wizard edits.
+    CChartTitle* m_pEditedTitle = nullptr;         ///< The title whose in-place editor is open.
+    std::unique_ptr<CChartData> m_pWorkData;       ///< The copy that the open sheet or wizard edits.
     std::unique_ptr<CSheetSnapshot> m_pSheetStart; ///< What the open modeless sheet or wizard can change, as it was.
     std::unique_ptr<CChartSheet> m_pSourceSheet;
     std::unique_ptr<CPropSheetGroup> m_pWizard;

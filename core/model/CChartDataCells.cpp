@@ -69,6 +69,30 @@ CStringArray ReadHeaderLabels(const CHostCells& cells, const CellRange& line)
     return labels;
 }
 
+/// Whether the series are the lines of one block, each further along it than the one before: only such series can be
+/// read again the other way round.
+bool SeriesLieAlong(const CChartData& data, const CellRange& block)
+{
+    if (data.IsEmpty() || data.m_arrRanges.GetSize() != data.SeriesCount())
+        return false;
+    const OrientedBlock lines(block, data.m_bSeriesInRows);
+    const CellRange first = lines.Line(0);
+    int previous = -1;
+    for (int series = 0; series < data.SeriesCount(); ++series)
+    {
+        const auto range = data.SeriesRange(series);
+        if (!range)
+            return false;
+        // How far the series lies from the first line, and whether it has that line's length and place across.
+        const int along = data.m_bSeriesInRows ? range->row1 - first.row1 : range->col1 - first.col1;
+        const CellRange line = lines.Line(along);
+        if (along <= previous || along >= lines.LineCount() || *range != line)
+            return false;
+        previous = along;
+    }
+    return true;
+}
+
 /// The part of a reference before its ':'; all of a single cell.
 CString FirstCorner(const CString& reference)
 {
@@ -168,7 +192,7 @@ bool CChartData::TurnSeries(bool seriesInRows)
 {
     const CHostCells cells = Cells();
     auto block = cells.Parse(DataAreaText());
-    if (!block)
+    if (!block || !SeriesLieAlong(*this, *block))
         return false;
 
     // The names lie across the block and the labels along it, before its first cell; turned, they trade places.
@@ -214,11 +238,11 @@ CChartData::BlockHeaders CChartData::HeadersBeside(const CHostCells& cells, cons
     for (int series = 0; names && series < SeriesCount(); ++series)
     {
         const auto range = SeriesRange(series);
-        const CellAddress cell = !range ? CellAddress{}
+        const CellAddress cell = !range   ? CellAddress{}
                                  : inRows ? CellAddress{block.col1 - 1, range->row1, block.sheet}
                                           : CellAddress{range->col1, block.row1 - 1, block.sheet};
-        names = range && cells.Parse(m_arrNameRefs[series]) == CellRange{cell.col, cell.row, cell.col, cell.row,
-                                                                          cell.sheet};
+        names = range &&
+                cells.Parse(m_arrNameRefs[series]) == CellRange{cell.col, cell.row, cell.col, cell.row, cell.sheet};
     }
     return {.labelLine = cells.Parse(m_strCategoryRange) == labels, .nameCells = names};
 }

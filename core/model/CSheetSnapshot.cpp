@@ -24,14 +24,6 @@ auto Axes(Data& data)
     return std::array{&data.m_axisX, &data.m_axisY};
 }
 
-/// Stores a text at a series' index, after placeholders for earlier series that have none.
-void StoreAt(CStringArray& texts, int index, const CString& text, const CString& placeholder)
-{
-    while (texts.GetSize() < index)
-        texts.Add(placeholder);
-    texts.Add(text);
-}
-
 std::optional<CString> TextAt(const CStringArray& texts, int index)
 {
     return texts.IsValidIndex(index) ? std::optional(texts[index]) : std::nullopt;
@@ -59,12 +51,14 @@ CSheetSnapshot::Settings::Settings(const CChartData& data)
       categories(data.m_arrCategories), categoryRange(data.m_strCategoryRange),
       categoryDivisions(data.m_axisX.nDivisions)
 {
-    for (int n = 0; const tagTITLEPROPERTY* box : TitleBoxes(data))
-        titles[n++] = {box->bShow, box->szText};
-    for (int n = 0; const tagAXISPROPERTY* axis : Axes(data))
+    const auto boxes = TitleBoxes(data);
+    for (size_t n = 0; n < boxes.size(); ++n)
+        titles[n] = {boxes[n]->bShow, boxes[n]->szText};
+    const auto axes = Axes(data);
+    for (size_t n = 0; n < axes.size(); ++n)
     {
-        axesShown[n] = axis->bVisible;
-        gridsShown[n++] = axis->bShowGrid;
+        axesShown[n] = axes[n]->bVisible;
+        gridsShown[n] = axes[n]->bShowGrid;
     }
 }
 
@@ -77,8 +71,12 @@ CSheetSnapshot::CSheetSnapshot(const CChartData& opened) : m_settings(opened)
 CSheetSnapshot::Series CSheetSnapshot::SeriesOf(const CChartData& data, int series)
 {
     const tagSERIESPROPERTY& record = data.m_arrSeries[series];
-    Series seen{record.nId, data.Values(series), record.font.strText, TextAt(data.m_arrRanges, series),
-                TextAt(data.m_arrNameRefs, series), {record.nLabelKind}};
+    Series seen{record.nId,
+                data.Values(series),
+                record.font.strText,
+                TextAt(data.m_arrRanges, series),
+                TextAt(data.m_arrNameRefs, series),
+                {record.nLabelKind}};
     for (const tagPOINTPROPERTY& point : record.points)
         seen.labelKinds.push_back(point.nLabelKind);
     return seen;
@@ -101,20 +99,20 @@ void CSheetSnapshot::TakeSettings(const Settings& edited, const Settings& opened
     TakeChanged(chart.m_dwType, edited.type, opened.type);
     TakeChanged(chart.m_patPlot.nFillMode, edited.plotFill, opened.plotFill);
     TakeChanged(chart.m_patPlot.nLineMode, edited.plotLine, opened.plotLine);
-    for (int n = 0; tagTITLEPROPERTY* box : TitleBoxes(chart))
+    const auto boxes = TitleBoxes(chart);
+    for (size_t n = 0; n < boxes.size(); ++n)
     {
         if (const Wording& wording = edited.titles[n]; !(wording == opened.titles[n]))
         {
-            box->bShow = wording.shown;
-            box->SetText(wording.text);
+            boxes[n]->bShow = wording.shown;
+            boxes[n]->SetText(wording.text);
         }
-        ++n;
     }
-    for (int n = 0; tagAXISPROPERTY* axis : Axes(chart))
+    const auto axes = Axes(chart);
+    for (size_t n = 0; n < axes.size(); ++n)
     {
-        TakeChanged(axis->bVisible, edited.axesShown[n], opened.axesShown[n]);
-        TakeChanged(axis->bShowGrid, edited.gridsShown[n], opened.gridsShown[n]);
-        ++n;
+        TakeChanged(axes[n]->bVisible, edited.axesShown[n], opened.axesShown[n]);
+        TakeChanged(axes[n]->bShowGrid, edited.gridsShown[n], opened.gridsShown[n]);
     }
     TakeChanged(chart.m_bShowLegend, edited.legendShown, opened.legendShown);
     TakeChanged(chart.m_bAutoLegend, edited.autoLegend, opened.autoLegend);
@@ -168,32 +166,34 @@ void CSheetSnapshot::TakeSeries(const CChartData& edited, CChartData& chart) con
     }
 
     const unsigned firstSeries = chart.IsEmpty() ? 0 : chart.m_arrSeries[0].nId;
+    // Range texts beyond the series wait for series that the host has yet to hand over.
+    CStringArray pending;
+    for (int text = chart.SeriesCount(); text < chart.m_arrRanges.GetSize(); ++text)
+        pending.Add(chart.m_arrRanges[text]);
+
     CValueArrays values;
     CArray<tagSERIESPROPERTY, tagSERIESPROPERTY> records;
-    CStringArray ranges;
-    CStringArray nameRefs;
-    for (int series = 0; Entry& entry : result)
+    for (Entry& entry : result)
     {
         values.Add(std::move(entry.values));
-        entry.record.nIndex = series;
         records.Add(std::move(entry.record));
-        if (entry.range)
-            StoreAt(ranges, series, *entry.range, kNoRangeText);
-        if (entry.nameRef)
-            StoreAt(nameRefs, series, *entry.nameRef, CString());
-        ++series;
     }
-    // Range texts beyond the series wait for series that the host has yet to hand over.
-    for (int text = chart.SeriesCount(); text < chart.m_arrRanges.GetSize(); ++text)
-        StoreAt(ranges, std::max(ranges.GetSize(), records.GetSize()), chart.m_arrRanges[text], kNoRangeText);
-
     chart.m_arrValues = std::move(values);
     chart.m_arrSeries = std::move(records);
-    chart.m_arrRanges = std::move(ranges);
-    chart.m_arrNameRefs = std::move(nameRefs);
     chart.m_nSeriesCount = chart.SeriesCount();
+
+    chart.m_arrRanges.RemoveAll();
+    chart.m_arrNameRefs.RemoveAll();
     for (int series = 0; series < chart.SeriesCount(); ++series)
+    {
         chart.SyncSeriesProperty(series);
+        if (const auto& range = result[series].range)
+            chart.SetSeriesRange(series, *range);
+        if (const auto& nameRef = result[series].nameRef)
+            chart.SetSeriesNameRef(series, *nameRef);
+    }
+    for (const CString& text : pending)
+        chart.SetSeriesRange(std::max(chart.m_arrRanges.GetSize(), chart.SeriesCount()), text);
     // The slices belong to the first series.
     if (chart.IsEmpty() || chart.m_arrSeries[0].nId != firstSeries)
         chart.m_arrPieItems.RemoveAll();

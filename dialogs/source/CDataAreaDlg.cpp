@@ -34,8 +34,7 @@ BOOL CDataAreaDlg::OnInitDialog()
     SetControlLabels(*this, kLabels);
     TakePreviewRect(IDC_DATA_AREA_PREVIEW);
     AddPickerButton(IDC_DATA_RANGE);
-    CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS,
-                     m_workData.m_bSeriesInRows ? IDC_SERIES_IN_ROWS : IDC_SERIES_IN_COLUMNS);
+    CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS, OrientationButton());
     ShowDataArea();
     return TRUE;
 }
@@ -66,6 +65,11 @@ void CDataAreaDlg::ShowDataArea()
     EnableControl(IDC_SERIES_IN_COLUMNS, false);
 }
 
+int CDataAreaDlg::OrientationButton() const
+{
+    return m_workData.m_bSeriesInRows ? IDC_SERIES_IN_ROWS : IDC_SERIES_IN_COLUMNS;
+}
+
 bool CDataAreaDlg::IsRowsChecked() const
 {
     return IsDlgButtonChecked(IDC_SERIES_IN_ROWS) == BST_CHECKED;
@@ -86,7 +90,16 @@ bool CDataAreaDlg::ApplyDataArea(const CString& text)
 
 void CDataAreaDlg::OnOrientation()
 {
-    // It fails after the series page has added a series that has no cells, and changes nothing then.
     if (m_workData.TurnSeries(IsRowsChecked()))
+    {
         InvalidatePreview();
+        return;
+    }
+    // Series that the series page has made no longer form a block, and are not turned. Without any, the radios only
+    // say how a range will be read.
+    if (!m_workData.m_arrRanges.IsEmpty())
+    {
+        MessageBeep(MB_ICONWARNING);
+        CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS, OrientationButton());
+    }
 }

@@ -6,6 +6,22 @@ namespace
 constexpr int kNamePicker = IDC_PICKER_FIRST;
 constexpr int kValuesPicker = IDC_PICKER_FIRST + 1;
 
+/// What turning the series moves around.
+struct Shape
+{
+    Texts categories;
+    std::wstring categoryRange;
+    Texts names, ranges, nameRefs;
+
+    bool operator==(const Shape&) const = default;
+    friend void PrintTo(const Shape& shape, std::ostream* out)
+    {
+        *out << testing::PrintToString(shape.categories) << ' ' << testing::PrintToString(shape.categoryRange) << ' '
+             << testing::PrintToString(shape.names) << ' ' << testing::PrintToString(shape.ranges) << ' '
+             << testing::PrintToString(shape.nameRefs);
+    }
+};
+
 class SourceData : public SheetFixture
 {
 protected:
@@ -15,6 +31,18 @@ protected:
     CChart& Chart() const { return static_cast<CChart&>(*Data().m_pChart); }
     /// The copy that the open sheet edits.
     const CChartData& Edited() const { return *Chart().m_pWorkData; }
+
+    static Shape ShapeOf(const CChartData& data)
+    {
+        Shape shape{AsTexts(data.m_arrCategories),
+                    std::wstring(data.m_strCategoryRange.View()),
+                    {},
+                    AsTexts(data.m_arrRanges),
+                    AsTexts(data.m_arrNameRefs)};
+        for (int series = 0; series < data.SeriesCount(); ++series)
+            shape.names.emplace_back(data.GetSeriesName(series).View());
+        return shape;
+    }
     void MoveHostTo(int top) { SetWindowPos(host.TopWindow(), nullptr, 40, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
 };
 
@@ -89,14 +117,10 @@ TEST_F(SourceData, ARefusedTextIsSaidAtOnceAndNeverTaken)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {kDataAreaTab, IDC_DATA_RANGE, L"B2;E4"},
-        {kDataAreaTab, IDC_DATA_RANGE, L"B1:E1"}, // only texts
-        {kDataAreaTab, IDC_DATA_RANGE, L""},
-        {kSeriesTab, IDC_SERIES_VALUES, L"oops"},
-        {kSeriesTab, IDC_SERIES_VALUES, L"B1:E1"},
-        {kSeriesTab, IDC_SERIES_VALUES, L""},
-        {kSeriesTab, IDC_CATEGORY_RANGE, L"nonsense"},
-        {kSeriesTab, IDC_SERIES_NAME, L""},
+        {kDataAreaTab, IDC_DATA_RANGE, L"B2;E4"},      {kDataAreaTab, IDC_DATA_RANGE, L"B1:E1"}, // only texts
+        {kDataAreaTab, IDC_DATA_RANGE, L""},           {kSeriesTab, IDC_SERIES_VALUES, L"oops"},
+        {kSeriesTab, IDC_SERIES_VALUES, L"B1:E1"},     {kSeriesTab, IDC_SERIES_VALUES, L""},
+        {kSeriesTab, IDC_CATEGORY_RANGE, L"nonsense"}, {kSeriesTab, IDC_SERIES_NAME, L""},
     };
     const std::vector<BYTE> before = PaintedBytes();
     for (const Case& c : cases)
@@ -249,12 +273,14 @@ TEST_F(SourceData, OkTakesWhatItsPagesChangedAndKeepsWhatChangedMeanwhile)
     host.book.Set(L"B2", 99);
     ReGetData(0, host.sheet, host.doc);
     host.Paint();
+    SetChartData(0, new CArray<double, double>{7, 8}, 3, 0, host.sheet, host.doc);
     Chart().RemoveSeries(1); // as the legend's and the series' delete commands do
     EXPECT_EQ(sheet.Selection(IDC_SERIES_LIST), 0);
     EXPECT_EQ(SendMessageW(sheet.Find(IDC_SERIES_LIST), LB_GETCOUNT, 0, 0), 2) << "the sheet lists the series left";
     sheet.Click(IDOK);
 
-    EXPECT_EQ(Names(), (Texts{L"North", L"West"}));
+    EXPECT_EQ(Names(), (Texts{L"North", L"West", L"Series4"}));
+    EXPECT_EQ(Values(2), (Numbers{7, 8}));
     EXPECT_EQ(Values(0), (Numbers{99, 20, 30, 40}));
     EXPECT_EQ(AsTexts(Data().m_arrCategories), (Texts{L"North", L"South", L"West", L""}));
     EXPECT_EQ(Data().m_strCategoryRange, L"A2:A4");
@@ -267,36 +293,22 @@ TEST_F(SourceData, OkTakesWhatItsPagesChangedAndKeepsWhatChangedMeanwhile)
 
 TEST_F(SourceData, TurningTheSeriesTwiceGivesBackTheChart)
 {
-    struct Shape
-    {
-        Texts categories;
-        std::wstring categoryRange;
-        Texts names, ranges, nameRefs;
-        bool operator==(const Shape&) const = default;
-    };
-    const auto shapeOf = [](const CChartData& data) {
-        Shape shape{AsTexts(data.m_arrCategories), std::wstring(data.m_strCategoryRange.View()), {},
-                    AsTexts(data.m_arrRanges), AsTexts(data.m_arrNameRefs)};
-        for (int series = 0; series < data.SeriesCount(); ++series)
-            shape.names.emplace_back(data.GetSeriesName(series).View());
-        return shape;
-    };
     for (const wchar_t* range : {L"A1:E4", L"B2:E4"})
     {
         const DialogDriver sheet = OpenSourceData();
         sheet.Type(IDC_DATA_RANGE, range);
         DialogDriver::PressKey(VK_TAB);
-        const Shape first = shapeOf(Edited());
+        const Shape first = ShapeOf(Edited());
 
         sheet.Click(IDC_SERIES_IN_COLUMNS);
-        EXPECT_EQ(shapeOf(Edited()), (Shape{{L"North", L"South", L"West"},
+        EXPECT_EQ(ShapeOf(Edited()), (Shape{{L"North", L"South", L"West"},
                                             L"A2:A4",
                                             {L"Q1", L"Q2", L"Q3", L"Q4"},
                                             {L"B2:B4", L"C2:C4", L"D2:D4", L"E2:E4"},
                                             {L"B1", L"C1", L"D1", L"E1"}}))
             << range;
         sheet.Click(IDC_SERIES_IN_ROWS);
-        EXPECT_EQ(shapeOf(Edited()), first) << range;
+        EXPECT_EQ(ShapeOf(Edited()), first) << range;
         sheet.Click(IDCANCEL);
     }
 }
