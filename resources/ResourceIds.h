@@ -55,6 +55,9 @@
 #define IDS_FORMAT_UNIT_TITLE 1151
 #define IDS_DISPLAY_UNIT 1190
 #define IDS_SAVE_PICTURE 1229
+// The save-as-picture dialog: its title, and its filters as name|pattern|name|pattern
+#define IDS_PICTURE_DIALOG_TITLE 1310
+#define IDS_PICTURE_FILTERS 1311
 
 // Texts on the chart and in its tips
 #define IDS_PLOT_AREA 1155
@@ -97,6 +100,7 @@
 #define IDS_FIXED_LIMITS 1300
 #define IDS_MINIMUM 1301
 #define IDS_MAXIMUM 1302
+#define IDS_INVALID_LIMITS 1303
 
 // Format dialogs: the font page
 #define IDS_FONT 1182
@@ -107,6 +111,11 @@
 #define IDS_UNDERLINE 1186
 #define IDS_PREVIEW 1187
 #define IDS_FONT_SAMPLE 1222
+// The four font styles, in the order of the style list
+#define IDS_STYLE_REGULAR 1320
+#define IDS_STYLE_BOLD 1321
+#define IDS_STYLE_ITALIC 1322
+#define IDS_STYLE_BOLD_ITALIC 1323
 
 // The wizard's captions, and its preview of a chart without series
 #define IDS_WIZARD_STEP_TYPE 1130

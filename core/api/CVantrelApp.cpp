@@ -46,12 +46,11 @@ CString CVantrelApp::GetResourceModuleName(const CString& folder, LANGID languag
     {
     case kTraditionalChinese:
         return folder + L"VantrelCtU.dll";
-    case kEnglish:
-        return folder + L"VantrelEuU.dll";
     case kSimplifiedChinese:
         return folder + L"VantrelCsU.dll";
     default:
-        return {};
+        // English serves every language that has no module of its own, so that no text is left empty.
+        return folder + L"VantrelEuU.dll";
     }
 }
 
@@ -59,6 +58,6 @@ void CVantrelApp::LoadResourceModule(LANGID language)
 {
     // The previous module stays loaded: windows that are open may still use its icons and templates.
     const CString path = GetResourceModuleName(GetModuleDirectory(GetModulePath(AfxGetInstanceHandle())), language);
-    m_hResourceModule = path.IsEmpty() ? nullptr : LoadLibraryW(path);
+    m_hResourceModule = LoadLibraryW(path);
     AfxSetResourceHandle(m_hResourceModule);
 }

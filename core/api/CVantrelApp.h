@@ -4,7 +4,7 @@
 #include "classlib/window/CWinApp.h"
 
 /// The library's application object. It keeps the resource module of the current language, from which every string,
-/// template and picture comes; for a language without one, texts are empty and dialogs do not open.
+/// template and picture comes; a language without a module of its own is spoken in English.
 class CVantrelApp : public CWinApp
 {
 public:
@@ -15,7 +15,7 @@ public:
 
     /// 0 and the current language change nothing.
     void SetLanguage(LANGID language);
-    /// Empty for a language that has no module.
+    /// The English module for a language that has none of its own.
     static CString GetResourceModuleName(const CString& folder, LANGID language);
 
 private:

@@ -10,13 +10,13 @@
 #include "elements/titles/CChartTitle.h"
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace
 {
 
-constexpr wchar_t kPictureDialogTitle[] = L"另存为图片文件";
-constexpr wchar_t kPictureFilters[] = L"Windows 位图(*.bmp)\0*.bmp\0JPEG 文件交换格式(*.jpg)\0*.jpg\0";
 constexpr DWORD kPictureDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_SHOWHELP | OFN_PATHMUSTEXIST |
                                       OFN_CREATEPROMPT | OFN_NOREADONLYRETURN | OFN_EXPLORER | OFN_ENABLESIZING;
 
@@ -265,9 +265,15 @@ BOOL CChart::FormatChartArea()
 /// Asks for a file name; the host writes the picture.
 void CChart::SavePicture()
 {
+    const CString title = LoadText(IDS_PICTURE_DIALOG_TITLE);
+    // The dialog wants each name and pattern ended by a zero, and one more zero at the end.
+    std::wstring filters = LoadText(IDS_PICTURE_FILTERS).GetString();
+    std::ranges::replace(filters, L'|', L'\0');
+    filters += L'\0';
+
     CFileDialog dialog(FALSE, L"bmp");
-    dialog.m_ofn.lpstrTitle = kPictureDialogTitle;
-    dialog.m_ofn.lpstrFilter = kPictureFilters;
+    dialog.m_ofn.lpstrTitle = title;
+    dialog.m_ofn.lpstrFilter = filters.c_str();
     dialog.m_ofn.Flags |= kPictureDialogFlags;
     if (dialog.DoModal() == IDOK && m_pOwner)
         Cells().SaveChartPicture(dialog.GetPathName(), m_pOwner->IndexOf(*this));

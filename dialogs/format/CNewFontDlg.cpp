@@ -7,6 +7,7 @@
 #include "resources/ResourceIds.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -17,13 +18,27 @@ constexpr ControlLabel kLabels[] = {
     {IDC_FONT_COLOR_LABEL, IDS_COLOR, L"(&C)"},    {IDC_FONT_SAMPLE_GROUP, IDS_PREVIEW},
 };
 
-constexpr const wchar_t* kStyles[] = {L"Regular", L"Bold", L"Italic", L"Bold Italic"};
+// The styles in the order of the list, so that a style's place says whether it is bold (1) and italic (2).
+constexpr UINT kStyles[] = {IDS_STYLE_REGULAR, IDS_STYLE_BOLD, IDS_STYLE_ITALIC, IDS_STYLE_BOLD_ITALIC};
+constexpr int kBold = 1;
+constexpr int kItalic = 2;
 constexpr int kSizes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 60, 72};
 constexpr int kPointsPerInch = 72;
 
-const wchar_t* StyleText(const LOGFONTW& font)
+CString StyleText(const LOGFONTW& font)
 {
-    return kStyles[(font.lfWeight >= FW_BOLD ? 1 : 0) + (font.lfItalic ? 2 : 0)];
+    return LoadText(kStyles[(font.lfWeight >= FW_BOLD ? kBold : 0) + (font.lfItalic ? kItalic : 0)]);
+}
+
+/// The place of a style's name in the list; a name that is none of them is the regular style.
+int StyleOf(const CString& text)
+{
+    for (int style = 0; style < std::ssize(kStyles); ++style)
+    {
+        if (text == LoadText(kStyles[style]))
+            return style;
+    }
+    return 0;
 }
 
 CString SampleText(const tagFONTPROPERTY& font)
@@ -105,8 +120,8 @@ void CNewFontDlg::FillBoxes()
     wanted.lfCharSet = GetCharSet();
     EnumFontFamiliesExW(CClientDC(this), &wanted, EnumFontProc, reinterpret_cast<LPARAM>(&m_faceBox), 0);
 
-    for (const wchar_t* style : kStyles)
-        m_styleBox.AddString(style);
+    for (const UINT style : kStyles)
+        m_styleBox.AddString(LoadText(style));
     for (const int size : kSizes)
         m_sizeBox.AddString(FormatText(L"%d", size));
 }
@@ -134,9 +149,9 @@ void CNewFontDlg::RebuildFont()
     if (const CString face = m_faceBox.GetWindowText(); face != font.lfFaceName)
         SetFaceName(font, face);
 
-    const CString style = m_styleBox.GetWindowText();
-    font.lfWeight = style.Find(L"Bold") >= 0 ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = style.Find(L"Italic") >= 0;
+    const int style = StyleOf(m_styleBox.GetWindowText());
+    font.lfWeight = (style & kBold) != 0 ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = (style & kItalic) != 0;
     const int points = LimitFontHeight(_wtoi(m_sizeBox.GetWindowText()));
     font.lfHeight = LimitFontHeight(MulDiv(points, m_nPixelsPerInch, kPointsPerInch));
     font.lfStrikeOut = m_bStrikeOut;

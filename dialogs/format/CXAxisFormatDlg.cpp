@@ -34,7 +34,7 @@ void CXAxisFormatDlg::OnOK()
     if (reversed || minimum.IsRefused() || maximum.IsRefused())
     {
         ShowPage(0);
-        AfxMessageBox(L"Max Min Value not valid", MB_OK);
+        AfxMessageBox(LoadText(IDS_INVALID_LIMITS), MB_OK);
         (maximum.IsRefused() && !minimum.IsRefused() ? maximum : minimum).Focus();
         return;
     }

@@ -40,9 +40,12 @@ need_compiler() {
     esac
 }
 
+# The fonts that the project's Wine sees, and no others (scripts/lib/fonts.sh).
+font_packages=(fonts-wine fonts-wqy-microhei fonts-liberation)
+
 # need_wine PRESET
 need_wine() {
-    local packages=(wine wine64 xvfb fonts-wine fonts-wqy-microhei fonts-liberation)
+    local packages=(wine wine64 xvfb "${font_packages[@]}")
     if [[ $1 == x86 ]]; then packages+=(wine32:i386); fi
     need "${packages[@]}"
 }

@@ -3,8 +3,6 @@
 # configuration of our own that names only our folder. A prefix remembers the fonts it was made with, so it is
 # renewed whenever they change.
 
-font_packages=(fonts-wine fonts-wqy-microhei fonts-liberation)
-
 # use_project_fonts FOLDER: links the packages' fonts into FOLDER, with a configuration that names it alone.
 use_project_fonts() {
     local folder=$1 file

@@ -1,5 +1,6 @@
 #include "classlib/base/CMemFile.h"
 #include "tests/api/ApiFixture.h"
+#include "tests/support/DialogDriver.h"
 
 #include <set>
 
@@ -35,10 +36,10 @@ TEST_F(Library, NewChartsTakeTextsAndCharacterSetFromTheLanguage)
         LOGFONTW font{};
         GetChartFont(chart, &font, 0, doc);
         EXPECT_EQ(font.lfCharSet, charSet);
-        EXPECT_EQ(TextOf(GetSortAxisTitle, chart).empty(), language == 1031);
         titles.insert(TextOf(GetSortAxisTitle, chart));
     }
-    EXPECT_EQ(titles.size(), 4U);
+    // German has no module of its own, and is spoken in English.
+    EXPECT_EQ(titles, (std::set<std::wstring>{L"Category Axis", L"分类轴", L"類別軸"}));
 }
 
 TEST_F(Library, ALoadedChartKeepsTheCharacterSetsThatItStored)
@@ -62,17 +63,13 @@ TEST_F(Library, ALoadedChartKeepsTheCharacterSetsThatItStored)
     EXPECT_EQ(host.SavedBytes(), saved);
 }
 
-TEST_F(Library, WithoutALanguageModuleNoDialogOpensAndTheChartStaysUsable)
+TEST_F(Library, ALanguageWithoutAModuleOfItsOwnOpensItsDialogsInEnglish)
 {
     host.AddChart();
-    const std::vector<BYTE> before = host.SavedBytes();
     Localize(1031);
-    for (const UINT command : {ID_FORMAT_CHARTAREA, ID_CHART_TYPE, ID_CHART_OPTIONS, ID_CHART_SOURCEDATA})
-        OnCommand(command, 0, 0, doc);
-    ChartGuide(0, doc);
-
-    EXPECT_EQ(GetLastActivePopup(host.TopWindow()), host.TopWindow());
-    EXPECT_EQ(host.SavedBytes(), before);
-    EXPECT_NE(host.Paint().Pixel(TestHost::kFirstChartRect.CenterPoint()), TestHost::kBackground);
+    std::wstring caption;
+    DialogDriver::Run([&] { OnCommand(ID_FORMAT_CHARTAREA, 0, 0, doc); },
+                      [&](DialogDriver& dialog) { caption = dialog.Caption(); });
+    EXPECT_EQ(caption, L"Format Chart Area");
 }
 } // namespace

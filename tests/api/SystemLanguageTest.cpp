@@ -67,8 +67,8 @@ protected:
 TEST_F(SystemLanguageTest, TheLibraryLoadsThatLanguagesModuleFromItsOwnFolder)
 {
     ASSERT_EQ(GetSystemDefaultLangID(), SystemLanguage());
-    EXPECT_EQ(LoadedLanguages(),
-              kModules.contains(SystemLanguage()) ? std::vector{SystemLanguage()} : std::vector<LANGID>());
+    // A language without a module of its own is spoken in English.
+    EXPECT_EQ(LoadedLanguages(), std::vector{kModules.contains(SystemLanguage()) ? SystemLanguage() : LANGID{1033}});
 
     FreeLibrary(std::exchange(m_library, nullptr));
     EXPECT_TRUE(LoadedLanguages().empty());

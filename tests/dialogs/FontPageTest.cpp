@@ -7,6 +7,12 @@
 
 namespace
 {
+int CALLBACK AddFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM families)
+{
+    reinterpret_cast<std::set<std::wstring>*>(families)->insert(font->lfFaceName);
+    return TRUE;
+}
+
 /// The font families that the system has for a character set.
 std::set<std::wstring> FamiliesOf(BYTE charSet)
 {
@@ -14,13 +20,7 @@ std::set<std::wstring> FamiliesOf(BYTE charSet)
     wanted.lfCharSet = charSet;
     std::set<std::wstring> families;
     const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(
-        screen, &wanted,
-        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
-            reinterpret_cast<std::set<std::wstring>*>(found)->insert(font->lfFaceName);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&families), 0);
+    EnumFontFamiliesExW(screen, &wanted, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
     ReleaseDC(nullptr, screen);
     return families;
 }

@@ -11,6 +11,8 @@
 #include "tests/support/HeapBlocks.h"
 #include "tests/support/WindowQueries.h"
 
+#include <windowsx.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +20,9 @@ namespace
 {
 using FormatDialogs = DialogTest;
 using testing::ElementsAre;
+
+/// The control of a message box that holds its text.
+constexpr int kMessageBoxText = 0xFFFF;
 
 /// The controls that Tab visits until it is back at the start.
 std::vector<int> TabCycle()
@@ -187,5 +192,49 @@ TEST_F(FormatDialogs, EveryPageFitsItsTextsInEveryLanguage)
         CDlgUnit unit(&parent, 3);
         Drive(unit, [&](DialogDriver& d) { inspect(d, L"format-unit"); });
     }
+}
+TEST_F(FormatDialogs, TheAxisDialogsOwnTextsSpeakTheLanguage)
+{
+    struct Texts
+    {
+        LANGID language;
+        const wchar_t* complaint;
+        std::vector<std::wstring> styles;
+    };
+    for (const Texts& expected :
+         {Texts{kEnglish, L"Max Min Value not valid", {L"Regular", L"Bold", L"Italic", L"Bold Italic"}},
+          Texts{kSimplifiedChinese, L"最大值或最小值无效", {L"常规", L"加粗", L"倾斜", L"加粗倾斜"}},
+          Texts{kTraditionalChinese, L"最大值或最小值無效", {L"標準", L"粗體", L"斜體", L"粗斜體"}}})
+    {
+        Localize(expected.language);
+        CChartData data;
+        CXAxisFormatDlg axis(&parent);
+        axis.m_pData = &data;
+        Drive(axis, [&](DialogDriver& d) {
+            d.Click(IDC_FIXED_MINIMUM);
+            d.Type(IDC_MINIMUM, L"5");
+            d.Click(IDC_FIXED_MAXIMUM);
+            d.Type(IDC_MAXIMUM, L"1");
+            d.SelectTab(1);
+            const HWND styles = d.Find(IDC_FONT_STYLE);
+            std::vector<std::wstring> listed(ComboBox_GetCount(styles));
+            for (int item = 0; item < std::ssize(listed); ++item)
+            {
+                listed[item].resize(ComboBox_GetLBTextLen(styles, item));
+                ComboBox_GetLBText(styles, item, listed[item].data());
+            }
+            EXPECT_EQ(listed, expected.styles);
+            EXPECT_EQ(d.Text(IDC_FONT_STYLE), expected.styles[0]);
+
+            d.Click(IDOK);
+            const DialogDriver complaint(DialogDriver::Front());
+            wchar_t text[100] = {};
+            GetDlgItemTextW(complaint.Window(), kMessageBoxText, text, std::size(text));
+            EXPECT_STREQ(text, expected.complaint);
+            DialogDriver::PressKey(VK_RETURN);
+            d.Click(IDCANCEL);
+        });
+    }
+    Localize(kEnglish);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -195,13 +196,23 @@ TEST_F(ChartInteraction, TheCursorShowsWhatAHandleDoes)
     }
 }
 
-TEST_F(ChartInteraction, SaveAsPictureHandsTheChosenFileToTheHost)
+TEST_F(ChartInteraction, SaveAsPictureSpeaksTheLanguageAndHandsTheChosenFileToTheHost)
 {
     const auto save = [&] { OnCommand(ID_CHART_SAVEPICTURE, 0, 0, host.doc); };
-    DialogDriver::Run(save, [](DialogDriver& dialog) {
-        EXPECT_EQ(dialog.Caption(), L"另存为图片文件");
-        dialog.Click(IDCANCEL);
-    });
+    // The file dialog's list of file types.
+    constexpr int kFileTypes = 0x470;
+    for (const auto& [language, title, firstType] :
+         {std::tuple{kSimplifiedChinese, L"另存为图片文件", L"Windows 位图(*.bmp)"},
+          {kTraditionalChinese, L"另存為圖片檔", L"Windows 點陣圖(*.bmp)"},
+          {kEnglish, L"Save as Picture File", L"Windows Bitmap (*.bmp)"}})
+    {
+        Localize(language);
+        DialogDriver::Run(save, [&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Caption(), title);
+            EXPECT_EQ(dialog.Text(kFileTypes), firstType);
+            dialog.Click(IDCANCEL);
+        });
+    }
     EXPECT_TRUE(host.book.pictures.empty());
 
     DialogDriver::Run(save, [](DialogDriver& dialog) {

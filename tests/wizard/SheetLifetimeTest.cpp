@@ -146,18 +146,12 @@ TEST_F(SheetLifetime, TheChartOutlivesAWizardWhoseWindowIsDestroyed)
     EXPECT_TRUE(IsSheetOpen());
 }
 
-TEST_F(SheetLifetime, WithoutALanguageModuleNothingOpensAndTheChartStays)
+TEST_F(SheetLifetime, ALanguageWithoutAModuleOfItsOwnOpensTheSheetsInEnglish)
 {
     host.AddChart();
     Localize(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
-    for (const UINT command : {ID_CHART_SOURCEDATA, ID_CHART_TYPE, ID_CHART_OPTIONS})
-        Command(command);
-    ChartGuide(host.sheet, host.doc);
-    EXPECT_FALSE(IsSheetOpen());
-    EXPECT_GT(host.Paint().Count(kFirstSeriesColor), 0);
-
+    EXPECT_EQ(OpenSourceData().Caption(), L"Source Data");
     Localize(TestHost::kDefaultLanguage);
-    EXPECT_TRUE(OpenSourceData().IsOpen());
 }
 
 TEST_F(SheetLifetime, NoWindowOrDrawingObjectIsLeftBehind)
