@@ -157,8 +157,12 @@ void CSheetSnapshot::TakeSeries(const CChartData& edited, CChartData& chart) con
             }
         }
     }
-    // Series that the chart gained meanwhile stay, about where they were.
-    for (int series = 0; series < chart.SeriesCount(); ++series)
+    // Series that the chart gained meanwhile stay, about where they were; unless the pages have replaced all series,
+    // as a new block of cells does, whose series are then the chart's.
+    const bool replaced = !edited.IsEmpty() && std::ranges::none_of(edited.m_arrSeries, [this](const auto& record) {
+        return Opened(record.nId) != nullptr;
+    });
+    for (int series = 0; !replaced && series < chart.SeriesCount(); ++series)
     {
         const unsigned id = chart.m_arrSeries[series].nId;
         if (!Opened(id) && edited.FindSeries(id) < 0)

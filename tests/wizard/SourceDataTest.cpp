@@ -291,6 +291,16 @@ TEST_F(SourceData, OkTakesWhatItsPagesChangedAndKeepsWhatChangedMeanwhile)
     EXPECT_FALSE(Data().m_bAutoLegend);
 }
 
+TEST_F(SourceData, ANewBlockOfCellsGivesAllTheSeries)
+{
+    OpenSourceData().Type(IDC_DATA_RANGE, L"A1:C3");
+    DialogDriver::PressKey(VK_TAB);
+    SetChartData(0, new CArray<double, double>{7, 8}, 3, 0, host.sheet, host.doc);
+    Sheet().Click(IDOK);
+    EXPECT_EQ(Names(), (Texts{L"North", L"South"}));
+    EXPECT_EQ(Ranges(), (Texts{L"B2:C2", L"B3:C3"}));
+}
+
 TEST_F(SourceData, TurningTheSeriesTwiceGivesBackTheChart)
 {
     for (const wchar_t* range : {L"A1:E4", L"B2:E4"})
