@@ -95,7 +95,8 @@ void CColorPaletteWnd::OnLButtonDblClk(UINT, CPoint)
 
 UINT CColorPaletteWnd::OnGetDlgCode()
 {
-    return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+    // Tab is left to the dialog, so that the focus can move on after a pick with the mouse.
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
 }
 
 void CColorPaletteWnd::OnSysColorChange()

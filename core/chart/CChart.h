@@ -42,8 +42,13 @@ enum class CommandResult
 /// The size of a new chart.
 inline constexpr SIZE kDefaultChartSize{450, 300};
 
-/// A chart is not rescaled to this size or below, and hosts cannot make it smaller.
+/// The smallest size that a chart takes, from its host or from the user.
 inline constexpr SIZE kSmallestChartSize{36, 24};
+
+inline bool IsLargeEnough(SIZE size)
+{
+    return size.cx >= kSmallestChartSize.cx && size.cy >= kSmallestChartSize.cy;
+}
 
 /// One chart floating over a sheet: its data, the elements that show the data, and its place in the host's window.
 /// Element geometry is chart-relative; trackers, painting and mouse input are in window coordinates.
@@ -195,6 +200,7 @@ public:
     bool m_bWizard = false;       ///< The wizard runs, and nothing is drawn.
     bool m_bPreview = false;      ///< No handles and no automatic layout.
     bool m_bMaximized = false;    ///< Kept for the host.
+    bool m_bPlacedByHost = false; ///< The host has given the tracker a place since the last draw.
     bool m_bDrawn = false;
     bool m_bEditing = false; ///< An in-place edit holds the layout still.
 

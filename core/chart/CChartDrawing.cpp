@@ -81,7 +81,17 @@ void CChart::FollowTracker()
     else if (!loaded || m_bPreview)
         ApplyTrackerRect();
     if (loaded)
+    {
+        // The record says where the chart stood, unless the host has placed it since.
+        const CRect placed = m_pTracker->m_rect;
         ApplyStoredRects();
+        if (m_bPlacedByHost && !m_bPreview)
+        {
+            m_pTracker->m_rect = placed;
+            ApplyTrackerRect();
+        }
+    }
+    m_bPlacedByHost = false;
 }
 
 void CChart::DrawBackground()

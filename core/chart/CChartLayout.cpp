@@ -27,7 +27,8 @@ CSize SensibleSize(CSize room)
     return {half.cx, Truncate(half.cx / kAspectRatio)};
 }
 
-/// Moves the span from low to high between two bounds, or cuts it to them when it does not fit.
+/// Moves the span from low to high between two bounds. One that does not fit loses what sticks out, and keeps the
+/// rest of its place; one that lies wholly outside them as well fills them.
 void ClampSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound)
 {
     const LONG length = high - low;
@@ -36,10 +37,15 @@ void ClampSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound)
         low = std::min(std::max(low, lowBound), highBound - length);
         high = low + length;
     }
-    else
+    else if (low >= highBound || high <= lowBound)
     {
         low = lowBound;
         high = highBound;
+    }
+    else
+    {
+        low = std::max(low, lowBound);
+        high = std::min(high, highBound);
     }
 }
 
@@ -108,14 +114,16 @@ void CChart::ApplyTrackerRect()
 
     CRect rect = target - m_ptOrigin;
     rect.NormalizeRect();
-    if (rect != data.m_rcChart)
+    if (rect != data.m_rcChart && IsLargeEnough(rect.Size()))
     {
-        if (rect.Width() > kSmallestChartSize.cx && rect.Height() > kSmallestChartSize.cy)
-            data.ScaleToRect(rect, IsPie());
+        data.ScaleToRect(rect, IsPie());
         data.m_bModified = true;
         m_pFrame->UpdatePlotRect();
         m_pFrame->UpdateReferenceSize(false);
     }
+    // A size that the chart cannot take is given up, or it would count as a change at every draw.
+    if (!m_bTracking)
+        m_pTracker->m_rect = WindowRect();
     SyncElementTrackers();
 }
 

@@ -134,9 +134,12 @@ void CSheetChart::AddCopyOf(const CChart& source)
 
 void CSheetChart::SubclassWnd(CWnd* window, CWnd* host)
 {
-    for (int index = 0; index < GetCount() && !CWnd::HandleOf(ChartAt(index).m_pWnd); ++index)
+    for (int index = 0; index < GetCount(); ++index)
     {
+        // Charts that have a window already keep it: those loaded beside them need one all the same.
         CChart& chart = ChartAt(index);
+        if (CWnd::HandleOf(chart.m_pWnd))
+            continue;
         chart.SetHost(window, host);
         if (index != GetCount() - 1)
             chart.m_nHit = CHART_HIT_NONE;
@@ -197,7 +200,10 @@ void CSheetChart::MoveInZOrder(int from, int to)
 bool CSheetChart::Save(CFile* file)
 {
     if (GetCount() == 0)
+    {
+        m_bRearranged = false;
         return true;
+    }
     const auto hasData = [](const auto& chart) { return chart->m_pData != nullptr; };
     if (!std::ranges::all_of(m_charts, hasData) || !WriteCount(*file, GetCount()))
         return false;
@@ -208,6 +214,7 @@ bool CSheetChart::Save(CFile* file)
             return false;
         data.m_bModified = false;
     }
+    m_bRearranged = false;
     return true;
 }
 

@@ -89,7 +89,8 @@ public:
     void DeselectAll();
     /// Whether anything of the top chart is selected.
     bool IsActive() const;
-    /// The modified flag of the top chart alone.
+    /// Whether Save would write anything other than last time: a chart has changed, or the user has deleted charts or
+    /// changed their stacking order.
     bool IsModified() const;
     /// The data point of a selected chart at `position`; `point` is -1 when there is none.
     void GetPointSeries(CPoint position, int& point, int& series, int& chart) const;
@@ -119,4 +120,6 @@ private:
     CArray<std::unique_ptr<CChart>> m_charts;
     /// Every index of m_charts exactly once, bottom first.
     CArray<int> m_zOrder;
+    /// The user has deleted or restacked charts since the last save.
+    bool m_bRearranged = false;
 };

@@ -46,7 +46,7 @@ void CSheetChart::RefreshChart(int index)
 void CSheetChart::SetChartRect(int index, const CRect& rect, bool maximize)
 {
     CChart* chart = FindChart(index);
-    if (!chart || !chart->m_pData || rect.Width() < kSmallestChartSize.cx || rect.Height() < kSmallestChartSize.cy)
+    if (!chart || !chart->m_pData || !IsLargeEnough(rect.Size()))
         return;
     if (chart->m_bMaximized && !chart->m_pData->m_bAutoLayout)
     {
@@ -54,10 +54,11 @@ void CSheetChart::SetChartRect(int index, const CRect& rect, bool maximize)
         return;
     }
     chart->m_ptOrigin = rect.TopLeft();
-    if (chart->m_bPreview && !chart->m_pTracker)
+    // A chart that has not been drawn yet, such as a loaded one, has no tracker: it takes the place from a new one.
+    if (!chart->m_pTracker)
         chart->InitTracker();
-    if (chart->m_pTracker)
-        chart->m_pTracker->m_rect = rect;
+    chart->m_pTracker->m_rect = rect;
+    chart->m_bPlacedByHost = true;
     chart->m_bMaximized = maximize;
 }
 

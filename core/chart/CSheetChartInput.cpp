@@ -6,6 +6,7 @@
 #include "elements/frame/CChartFrame.h"
 #include "elements/series/CChartSeries.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace
@@ -53,7 +54,11 @@ void CSheetChart::RoutePress(MouseHandler handler, UINT flags, CPoint point)
     }
     (chart->*handler)(flags, point);
     if (const int index = IndexOf(*chart); index >= 0)
+    {
+        if (index != GetCurChart())
+            m_bRearranged = true; // records are saved bottom first
         SetTopLevel(PositionOf(index));
+    }
 }
 
 void CSheetChart::RouteToChartAt(MouseHandler handler, UINT flags, CPoint point)
@@ -100,6 +105,7 @@ void CSheetChart::OnKeyDown(UINT key)
         return;
     top->InvalidateWindow();
     DestroyChart(GetCurChart());
+    m_bRearranged = true;
     // Pressing the key again removes the next one.
     if (CChart* next = TopChart())
         next->m_nHit = CHART_HIT_CHARTAREA;
@@ -115,7 +121,10 @@ void CSheetChart::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     CChart* top = TopChart();
     if (top && top->OnCommand(wParam, lParam) == CommandResult::DeleteChart)
+    {
         DestroyChart(IndexOf(*top));
+        m_bRearranged = true;
+    }
 }
 
 void CSheetChart::PreTranslateMessage(MSG* message)
@@ -151,8 +160,9 @@ bool CSheetChart::IsActive() const
 
 bool CSheetChart::IsModified() const
 {
-    const CChart* top = TopChart();
-    return top && top->m_pData && top->m_pData->m_bModified;
+    return m_bRearranged || std::ranges::any_of(m_charts, [](const auto& chart) {
+               return chart->m_pData && chart->m_pData->m_bModified;
+           });
 }
 
 void CSheetChart::GetPointSeries(CPoint position, int& point, int& series, int& chart) const

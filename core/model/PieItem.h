@@ -10,4 +10,6 @@ struct tagPieItem
     CPoint ptEnd{0, 0};   ///< Where the arc ends.
     double dShare = 0.0;  ///< The slice's absolute value over the sum of all absolute values.
     int nReserved = 0;
+
+    bool operator==(const tagPieItem&) const = default;
 };

@@ -103,7 +103,7 @@ BOOL CNewFontDlg::OnInitDialog()
     FillBoxes();
     ShowChoice(m_faceBox, m_font.lf.lfFaceName);
     ShowChoice(m_styleBox, StyleText(m_font.lf));
-    ShowChoice(m_sizeBox, FormatText(L"%d", MulDiv(m_font.lf.lfHeight, kPointsPerInch, m_nPixelsPerInch)));
+    ShowChoice(m_sizeBox, SizeText());
     m_sample.SetWindowText(SampleText(m_font));
     UpdateSample();
     return FALSE; // the host places the focus
@@ -139,21 +139,34 @@ void CNewFontDlg::OnItemChosen(CComboBox& box)
     // The choice is reported before the edit field shows it; selecting it again brings the field up to date.
     if (const int selection = box.GetCurSel(); selection != CB_ERR)
         box.SetCurSel(selection);
-    RebuildFont();
+    Rebuild(&box);
 }
 
-void CNewFontDlg::RebuildFont()
+CString CNewFontDlg::SizeText() const
+{
+    return FormatText(L"%d", MulDiv(m_font.lf.lfHeight, kPointsPerInch, m_nPixelsPerInch));
+}
+
+void CNewFontDlg::Rebuild(const CComboBox* chosen)
 {
     UpdateData(TRUE);
     LOGFONTW& font = m_font.lf;
-    if (const CString face = m_faceBox.GetWindowText(); face != font.lfFaceName)
-        SetFaceName(font, face);
-
-    const int style = StyleOf(m_styleBox.GetWindowText());
-    font.lfWeight = (style & kBold) != 0 ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = (style & kItalic) != 0;
-    const int points = LimitFontHeight(_wtoi(m_sizeBox.GetWindowText()));
-    font.lfHeight = LimitFontHeight(MulDiv(points, m_nPixelsPerInch, kPointsPerInch));
+    const auto taken = [chosen](const CComboBox& box, const CString& shown) {
+        return &box == chosen || box.GetWindowText() != shown;
+    };
+    if (taken(m_faceBox, font.lfFaceName))
+        SetFaceName(font, m_faceBox.GetWindowText());
+    if (taken(m_styleBox, StyleText(font)))
+    {
+        const int style = StyleOf(m_styleBox.GetWindowText());
+        font.lfWeight = (style & kBold) != 0 ? FW_BOLD : FW_NORMAL;
+        font.lfItalic = (style & kItalic) != 0;
+    }
+    if (taken(m_sizeBox, SizeText()))
+    {
+        const int points = LimitFontHeight(_wtoi(m_sizeBox.GetWindowText()));
+        font.lfHeight = LimitFontHeight(MulDiv(points, m_nPixelsPerInch, kPointsPerInch));
+    }
     font.lfStrikeOut = m_bStrikeOut;
     font.lfUnderline = m_bUnderline;
     UpdateSample();

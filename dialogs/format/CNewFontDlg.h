@@ -24,7 +24,7 @@ protected:
     void OnFaceChosen() { OnItemChosen(m_faceBox); }
     void OnStyleChosen() { OnItemChosen(m_styleBox); }
     void OnSizeChosen() { OnItemChosen(m_sizeBox); }
-    void RebuildFont();
+    void RebuildFont() { Rebuild(nullptr); }
     LRESULT OnColorSelected(WPARAM color, LPARAM source);
 
     DECLARE_MESSAGE_MAP()
@@ -35,6 +35,10 @@ private:
     void LoadLabels();
     void FillBoxes();
     void OnItemChosen(CComboBox& box);
+    /// Takes what the boxes show into the font: from the box that the user chose in, and from those whose text differs
+    /// from the font's. The focus passing through a box so changes nothing, not even a weight that the list lacks.
+    void Rebuild(const CComboBox* chosen);
+    CString SizeText() const;
     void UpdateSample();
 
     CComboBox m_faceBox;

@@ -38,9 +38,9 @@ void CPatternDlg::LoadLabels()
     SetControlLabels(*this, kLabels);
 }
 
-void CPatternDlg::OnControlNotified(int id)
+void CPatternDlg::OnControlNotified(int id, UINT code)
 {
-    CPatternPage::OnControlNotified(id);
+    CPatternPage::OnControlNotified(id, code);
     ReadMode(kFillRadios, id);
 }
 

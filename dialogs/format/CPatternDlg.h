@@ -16,7 +16,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void LoadLabels() override;
-    void OnControlNotified(int id) override;
+    void OnControlNotified(int id, UINT code) override;
     void OnColorPicked(COLORREF color, LPARAM source) override;
     void DrawPreview(CChartDC& dc, const CRect& rect) const override { DrawPatternPreview(dc, rect); }
 

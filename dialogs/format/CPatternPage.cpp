@@ -104,15 +104,17 @@ void CPatternPage::ReadMode(const ModeRadios& radios, int id)
 
 BOOL CPatternPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    OnControlNotified(LOWORD(wParam));
+    OnControlNotified(LOWORD(wParam), HIWORD(wParam));
     UpdatePreview();
     return CFormatPage::OnCommand(wParam, lParam);
 }
 
-// Any notification of a list counts: turning to it is enough to make the line custom.
-void CPatternPage::OnControlNotified(int id)
+// Choosing a style or a width, even the one shown, makes the line custom.
+void CPatternPage::OnControlNotified(int id, UINT code)
 {
     ReadMode(kLineRadios, id);
+    if (!IsChoice(code))
+        return;
     if (id == m_line.style)
         m_pattern.nLineStyle = m_styleList.SelectedValueOr(m_pattern.nLineStyle);
     if (id == m_line.width)

@@ -42,13 +42,16 @@ protected:
 
     /// A page with more than a line extends these three.
     virtual void LoadLabels();
-    virtual void OnControlNotified(int id);
+    /// `code` is the notification. Only a choice in a list counts, not the focus passing through it.
+    virtual void OnControlNotified(int id, UINT code);
     virtual void OnColorPicked(COLORREF color, LPARAM source);
 
     virtual void DrawPreview(CChartDC& dc, const CRect& rect) const = 0;
 
     void ShowMode(const ModeRadios& radios);
     void MakeCustom(const ModeRadios& radios);
+    /// Whether a list's notification says that the user chose an item.
+    static bool IsChoice(UINT code) { return code == CBN_SELCHANGE || code == CBN_SELENDOK; }
     /// Takes the mode from the radio button `id`, if that is the checked one of the group.
     void ReadMode(const ModeRadios& radios, int id);
 

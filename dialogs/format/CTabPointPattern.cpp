@@ -56,11 +56,11 @@ void CTabPointPattern::LoadLabels()
     SetControlLabels(*this, kLabels);
 }
 
-void CTabPointPattern::OnControlNotified(int id)
+void CTabPointPattern::OnControlNotified(int id, UINT code)
 {
-    CPatternPage::OnControlNotified(id);
+    CPatternPage::OnControlNotified(id, code);
     ReadMode(kMarkerRadios, id);
-    if (id == IDC_MARKER_TYPE)
+    if (id == IDC_MARKER_TYPE && IsChoice(code))
     {
         m_pattern.nMarkerType = m_markerList.SelectedValueOr(m_pattern.nMarkerType);
         MakeCustom(kMarkerRadios);

@@ -16,7 +16,7 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void LoadLabels() override;
-    void OnControlNotified(int id) override;
+    void OnControlNotified(int id, UINT code) override;
     void OnColorPicked(COLORREF color, LPARAM source) override;
     void DrawPreview(CChartDC& dc, const CRect& rect) const override { DrawLineMarkerPreview(dc, rect); }
 

@@ -60,7 +60,10 @@ void CChartLegend::TrackBox(CPoint point)
 {
     m_tracker.m_sizeMin = CSize(m_sizes.widest + kSmallestPadding, m_sizes.tallest + kSmallestPadding);
     if (m_tracker.Drag(point + m_chart.m_ptOrigin))
+    {
         Data().m_rcLegend = m_tracker.m_rect - m_chart.m_ptOrigin;
+        Data().m_bModified = true;
+    }
 }
 
 void CChartLegend::SyncSelection()
@@ -134,6 +137,8 @@ void CChartLegend::RunCommand(UINT command)
 
 void CChartLegend::Hide()
 {
+    if (Data().m_bShowLegend)
+        Data().m_bModified = true;
     Data().m_bShowLegend = FALSE;
     Select(LEGEND_SEL_NONE);
 }

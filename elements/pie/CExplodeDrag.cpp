@@ -1,6 +1,7 @@
 #include "elements/pie/CExplodeDrag.h"
 
 #include "classlib/gdi/CDC.h"
+#include "core/model/CChartData.h"
 #include "core/model/Numeric.h"
 #include "elements/pie/CChart4Series.h"
 #include "elements/pie/PieGeometry.h"
@@ -13,6 +14,9 @@ void CExplodeDrag::MoveGhost(CPoint from, CPoint to)
 
 int CExplodeDrag::ExplodeChange() const
 {
+    // Once past the centre the pie closes, and only the way out from there counts.
+    if (m_bPassedCentre)
+        return Truncate(Length(Offset()));
     const int distance = Truncate(Length(Travel()));
     return Dot(Travel(), m_direction) < 0 ? -distance : distance;
 }
@@ -30,8 +34,11 @@ void CExplodeDrag::DrawOutline(CDC& dc, CPoint origin) const
 
 void CExplodeDrag::ApplyDrag()
 {
+    const PieItems before = m_pie.GetPieItems();
     if (m_bPassedCentre)
         m_pie.ResetPie();
-    else if (HasSlice())
+    if (HasSlice())
         m_pie.Explode(m_nIndex, ExplodeChange());
+    if (m_pie.GetPieItems() != before)
+        m_pie.Data().m_bModified = true; // the slices' places are saved with the chart
 }

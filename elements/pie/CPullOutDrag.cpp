@@ -19,8 +19,9 @@ void CPullOutDrag::MoveGhost(CPoint from, CPoint to)
 
 void CPullOutDrag::ApplyDrag()
 {
-    if (!HasSlice())
+    if (!HasSlice() || Travel() == CSize())
         return;
     tagPieItem& slice = m_pie.GetPieItems()[m_nIndex];
     slice = Moved(slice, Travel());
+    m_pie.Data().m_bModified = true; // the slices' places are saved with the chart
 }

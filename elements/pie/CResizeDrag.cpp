@@ -5,6 +5,36 @@
 #include "elements/pie/CChart4Series.h"
 #include "elements/pie/PieGeometry.h"
 
+namespace
+{
+
+/// Beyond this many decimals a value is written as it is.
+constexpr int kMostDecimals = 20;
+
+} // namespace
+
+CString FormatShare(double share)
+{
+    return FormatText(L" %5.2f%% ", share * 100);
+}
+
+RoundedValue ValueForShare(double share, double others)
+{
+    const double exact = share * others / (1 - share);
+    if (share <= 0 || !std::isfinite(exact))
+        return {share <= 0 ? 0.0 : exact, 0};
+
+    const CString shown = FormatShare(share);
+    double scale = 1;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals, scale *= 10)
+    {
+        const double value = RoundForCell(exact, scale);
+        if (value > 0 && FormatShare(value / (value + others)) == shown)
+            return {value, scale};
+    }
+    return {exact, 0};
+}
+
 void CResizeDrag::MoveGhost(CPoint /*from*/, CPoint to)
 {
     m_turn = AngleToMouse(m_slice, to);
@@ -12,10 +42,15 @@ void CResizeDrag::MoveGhost(CPoint /*from*/, CPoint to)
     m_ghost.dShare = GetSweepAngle(m_ghost) / kFullTurn;
 }
 
-CString CResizeDrag::TipText() const
+double CResizeDrag::Share() const
 {
     const double sweep = GetSweepAngle(m_slice) - m_turn.value_or(0);
-    return FormatText(L" %5.2f%% ", std::fmod(sweep + kFullTurn, kFullTurn) / kFullTurn * 100);
+    return std::fmod(sweep + kFullTurn, kFullTurn) / kFullTurn;
+}
+
+CString CResizeDrag::TipText() const
+{
+    return FormatShare(Share());
 }
 
 void CResizeDrag::SetValueFromAngle() const
@@ -25,9 +60,11 @@ void CResizeDrag::SetValueFromAngle() const
     for (int index = 0; index < values.GetSize(); ++index)
         others += index == m_nIndex ? 0 : std::abs(FiniteOrZero(values[index]));
 
-    const double share = m_ghost.dShare;
-    if (others != 0 && share < 1)
-        WriteBackPoint(share * others / (1 - share));
+    const double share = Share();
+    if (others == 0 || share >= 1)
+        return;
+    const RoundedValue rounded = ValueForShare(share, others);
+    WriteBackPoint(rounded.value, rounded.decimalScale);
 }
 
 void CResizeDrag::ApplyDrag()

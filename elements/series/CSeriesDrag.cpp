@@ -39,8 +39,15 @@ CPoint CSeriesDrag::TrackMouse(const CWnd& window, CPoint press)
     CDragToolTip tip;
     CPoint position = press;
     bool moved = false;
+    bool cancelled = false;
     for (MSG message; loop.Next(message);)
     {
+        // As in moving a chart, Esc gives the drag up.
+        if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
+        {
+            cancelled = true;
+            break;
+        }
         if (message.message != WM_MOUSEMOVE && message.message != WM_LBUTTONUP)
         {
             DispatchMessageW(&message);
@@ -64,7 +71,7 @@ CPoint CSeriesDrag::TrackMouse(const CWnd& window, CPoint press)
     }
     if (moved)
         EraseDragFeedback();
-    return loop.MetQuit() ? press : position;
+    return loop.MetQuit() || cancelled ? press : position;
 }
 
 void CSeriesDrag::DrawDragFeedback(CPoint from, CPoint to)
@@ -103,13 +110,13 @@ void CSeriesDrag::ShowDragTip(CDragToolTip& tip, CPoint point) const
     tip.ShowText(text);
 }
 
-void CSeriesDrag::WriteBackPoint(double value) const
+void CSeriesDrag::WriteBackPoint(double value, std::optional<double> decimalScale) const
 {
     const PointValue point[] = {{m_nIndex, value}};
-    WriteBack(point);
+    WriteBack(point, decimalScale);
 }
 
-void CSeriesDrag::WriteBack(std::span<const PointValue> values) const
+void CSeriesDrag::WriteBack(std::span<const PointValue> values, std::optional<double> decimalScale) const
 {
     CChartData& data = m_series.Data();
     const int series = m_series.GetIndex();
@@ -127,11 +134,11 @@ void CSeriesDrag::WriteBack(std::span<const PointValue> values) const
     // The host may do anything while it takes a value, so the data is not touched from here on.
     const std::optional<CellRange> range = data.SeriesRange(series);
     const CHostCells cells = data.Cells();
-    const double decimalScale = data.GetDecimalScale();
+    const double scale = decimalScale.value_or(data.GetDecimalScale());
     if (range)
     {
         for (const PointValue& point : accepted)
-            cells.Write(*range, point.index, RoundForCell(point.value, decimalScale));
+            cells.Write(*range, point.index, RoundForCell(point.value, scale));
     }
     m_series.Chart().m_bReload = true; // to show what the host has made of the values
 }

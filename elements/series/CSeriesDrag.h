@@ -3,6 +3,7 @@
 #include "classlib/base/CRect.h"
 #include "classlib/base/CString.h"
 
+#include <optional>
 #include <span>
 
 class CChartSeries;
@@ -44,11 +45,11 @@ protected:
     /// Called only while the dragged point is still in the chart.
     virtual void ApplyDrag() = 0;
 
-    /// Gives values to the data and, rounded, to their cells. Points that are not plotted and values that are not
-    /// finite are left out.
-    void WriteBack(std::span<const PointValue> values) const;
+    /// Gives values to the data and, rounded, to their cells: to one decimal more than the value axis shows, unless
+    /// the drag knows a rounding of its own. Points that are not plotted and values that are not finite are left out.
+    void WriteBack(std::span<const PointValue> values, std::optional<double> decimalScale = std::nullopt) const;
     /// The same for the dragged point alone.
-    void WriteBackPoint(double value) const;
+    void WriteBackPoint(double value, std::optional<double> decimalScale = std::nullopt) const;
     /// Whether the data still has the dragged point.
     bool HasValue() const;
 
@@ -56,7 +57,7 @@ protected:
     const int m_nIndex; ///< The dragged point.
 
 private:
-    /// Gives the place where the drag ended; that of the press when the program quits.
+    /// Gives the place where the drag ended; that of the press when it was given up with Esc or the program quits.
     CPoint TrackMouse(const CWnd& window, CPoint press);
     /// Moves the ghost on the screen. The first call finds none to remove, and so leaves one where the drag began.
     void DrawDragFeedback(CPoint from, CPoint to);

@@ -51,6 +51,7 @@ void CChartTitle::Move(CPoint windowPoint)
 
     const CPoint oldCentre = record->rect.CenterPoint();
     RemeasureFromTracker(*record);
+    m_chart.Data().m_bModified = true;
     OnMoved(record->rect.CenterPoint() - oldCentre);
 }
 

@@ -38,7 +38,8 @@ inline constexpr UINT WM_RANGEPICK_END = WM_USER + 55;
 /// Posted to the chart's window when the chart area is pressed. wParam is 1; lParam packs x and y of the press.
 inline constexpr UINT WM_CHART_TRACKING = WM_USER + 58;
 /// Sent to the grandparent of the chart's window when a data point is clicked. wParam points to three ints: the two
-/// coordinates of the point's cell and its sheet.
+/// coordinates of the point's cell and its sheet. A window without grandparent, such as a top-level one or its child,
+/// gets neither this nor WM_CHART_SELECTRANGE.
 inline constexpr UINT WM_CHART_SELECTCELL = WM_USER + 236;
 /// Sent to the grandparent of the chart's window when a series is clicked. wParam points to five ints: the two corner
 /// cells of the series' range and its sheet.

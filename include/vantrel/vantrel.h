@@ -1,11 +1,15 @@
 /// The exported interface of vantrel.dll.
 ///
+/// A host is compiled with the compiler that built the DLL, i686-w64-mingw32-g++-posix (GCC 12), as C++20 with
+/// UNICODE, _UNICODE and NOMINMAX, and links the DLL and the class library; CMake's find_package(Vantrel) does all of
+/// that. The 32-bit build is the product; the 64-bit one is for the component's own development only.
+///
 /// What holds for every function, unless its own lines say otherwise:
 ///  - It uses the C calling convention and is called on the host's user-interface thread.
 ///  - `doc` comes from CreateChartDoc, `sheet` is a position in it, and `chart` counts a sheet's charts in the order
 ///    of their creation. Coordinates are client coordinates of the chart's window.
 ///  - With a null `doc`, or a `sheet` that does not exist, it does nothing and returns its neutral result: 0, FALSE or
-///    null.
+///    null, unless its lines name another.
 ///  - A `chart` that does not exist is either ignored in the same way, marked [ignores], or raises a
 ///    CInvalidArgException, marked [raises]. A series or point that does not exist raises it, and so does asking for
 ///    the data of a chart that has none yet (see CreateChartData).
@@ -16,6 +20,9 @@
 ///
 /// A press or a command may run a message loop of its own (a drag, a menu, a dialog) before it returns. The host must
 /// not destroy the chart, its sheet or the document from a message that such a loop dispatches.
+///
+/// The input exports have the names of the window messages' handlers in CWnd, which hide them inside a class derived
+/// from it: call them there as ::OnLButtonDown(...).
 #pragma once
 
 #include <vantrel/callbacks.h>
@@ -44,6 +51,7 @@ extern "C"
 /// A new document without sheets, the host's until it calls DestroyChartDoc.
 CSheetChartArray* CreateChartDoc();
 /// Grows the document to `total` sheets, then inserts `count` empty ones at `index`. Raises for an index past the end.
+/// A new workbook of n sheets takes (0, n, 0) or (0, 0, n); (0, n, n) would make 2n sheets.
 void InsertChartDoc(int index, int count, int total, CSheetChartArray* doc);
 /// Grows the document to `total` sheets, then destroys `count` of them from `start` on; one sheet always remains.
 /// Raises, destroying nothing, when the range leaves the document.
@@ -55,13 +63,15 @@ void AdjustDataPageLabel(LPCWSTR oldName, LPCWSTR newName, CSheetChartArray* doc
 
 // Charts and their handles
 
-/// Puts a new chart, drawn in `window`, on top of the sheet and returns its index. `host` is handed back to every
-/// callback. Adds sheets up to `sheet`; a negative one raises.
+/// Puts a new chart, drawn in `window`, on top of the sheet, selected as a whole, and returns its index. `host` is
+/// handed back to every callback. Adds sheets up to `sheet`; a negative one raises. A null `doc` gives -1.
 int CreateChart(HWND window, CWnd* host, int sheet, CSheetChartArray* doc);
 /// Destroys a chart; later charts move down by one index. The host repaints. [ignores]
 void DestroyChart(int chart, int sheet, CSheetChartArray* doc);
 /// Gives a chart new, empty data, which the chart owns; data that it had before passes to the host. The chart is
-/// centred in its window, or in the given rectangle when the window has no client area. [ignores]
+/// centred in the window's client area: 450 by 300 pixels, or half the area's width or height at 3:2 when the area is
+/// not larger. The rectangle stands in for a client area that is empty, as a hidden window of no size has; SetChartRect
+/// places the chart anywhere else. [ignores]
 CChartData* CreateChartData(int chart, int left, int top, int right, int bottom, int sheet, CSheetChartArray* doc);
 /// Copies every chart of one sheet on top of another, adding sheets up to `destination`. FALSE when there is nothing to
 /// copy or both are the same; a sheet that does not exist raises, unless the document has no sheets at all.
@@ -107,14 +117,18 @@ int GetSeriesCount(int chart, int sheet, CSheetChartArray* doc);
 BOOL SetXSign(int chart, CStringArray* labels, CString* range, int sheet, CSheetChartArray* doc);
 /// Copies the range of the category labels. [raises]
 void GetXSign(int chart, LPWSTR range, int sheet, CSheetChartArray* doc);
-/// Appends to the ranges of the series, without reading cells (see SetSeriesOri), and returns 1. Neutral result -1.
-/// [raises, unless `ranges` is empty]
+/// Appends to the ranges of the series, without reading cells (see SetSeriesOri), and returns 1; DeleteAllSeries comes
+/// first to replace them. Neutral result -1. [raises, unless `ranges` is empty]
 int SetChartDataArea(CStringArray* ranges, int chart, int sheet, CSheetChartArray* doc);
 /// Appends the ranges of the series, separated by '|', to the text that `ranges` holds already; TRUE. [raises]
 BOOL GetChartDataArea(LPWSTR ranges, int chart, int sheet, CSheetChartArray* doc);
 /// Likewise the cells of the series' names, or for a pie the range of the category labels; TRUE. [raises]
 BOOL GetChartSeriesNameArea(LPWSTR cells, int chart, int sheet, CSheetChartArray* doc);
-/// Rebuilds series, names and labels from the block of cells that the ranges span, a series to a column or to a row.
+/// Rebuilds series, names and labels from the block of cells that the ranges span, from the first cell of the first to
+/// the last cell of the last, a series to a column or to a row. When the block's top-left cell is empty, or its text
+/// holds '|', the block's first row and first column are headers: with series in columns the first row names them and
+/// the first column gives the category labels, with series in rows the other way round. Otherwise every cell is a
+/// value: the series get numbered default names, and the category labels are numbered after those the chart had.
 /// FALSE, and no series, when the block cannot be parsed. [raises, also for a chart without ranges]
 BOOL SetSeriesOri(BOOL seriesInColumns, int chart, int sheet, CSheetChartArray* doc);
 /// 0 when the series lie in rows, -1 when they lie in columns. Neutral result -1. [raises]
@@ -224,7 +238,8 @@ void GetChartBkColor(COLORREF* color, int element, int chart, int sheet, CSheetC
 
 /// Draws one chart. A chart without series draws nothing; one without data shows a message box instead. [ignores]
 void DrawChart(int chart, CDC* dc, int sheet, CSheetChartArray* doc);
-/// Draws the sheet's charts from the bottom to the top. A chart takes no input before it has been drawn once.
+/// Draws the sheet's charts from the bottom to the top, and no background: charts have their window repainted without
+/// erasing, so the host paints the background first. A chart takes no input before it has been drawn once.
 void DrawAllChart(CDC* dc, int sheet, CSheetChartArray* doc);
 /// Invalidates the part of the window that a chart covers. [raises, unless the sheet has no charts]
 void RefreshChart(int chart, int sheet, CSheetChartArray* doc);
@@ -261,13 +276,14 @@ void OnRButtonDown(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 void OnLButtonUp(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 /// Shows the selection's menu; the choice reaches the chart's window as WM_COMMAND, to be handed to OnCommand.
 void OnRButtonUp(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
-/// Starts editing the title or label under the point.
+/// Starts editing the title or label under the point. Windows send the message only to a class with CS_DBLCLKS.
 void OnLButtonDblClk(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 /// Reaches every chart.
 void OnMouseMove(UINT flags, int x, int y, int sheet, CSheetChartArray* doc);
 /// Carries out a menu command on the top chart. Always FALSE.
 BOOL OnCommand(WPARAM wParam, LPARAM lParam, int sheet, CSheetChartArray* doc);
-/// Sets the cursor when it is over the top chart. TRUE whenever that chart has been drawn, wherever the cursor is.
+/// Sets the cursor when it is over the top chart. TRUE whenever that chart has been drawn, wherever the cursor is: it
+/// goes by the cursor's position, not by `hitTest`, so the host passes on HTCLIENT only, after setting its own cursor.
 BOOL OnSetCursor(HWND window, UINT hitTest, UINT message, int sheet, CSheetChartArray* doc);
 /// The Delete key destroys the top chart when that is selected as a whole; other keys do nothing.
 void OnKeyDown(UINT key, UINT repeatCount, UINT flags, int sheet, CSheetChartArray* doc);
@@ -290,11 +306,13 @@ void GetPointSeries(UINT flags, int x, int y, int sheet, CSheetChartArray* doc, 
 /// Writes the sheet's charts, bottom first; FALSE on a file error or for a chart without data. A sheet without charts
 /// writes nothing at all, so the host notes for itself which sheets to load.
 BOOL Save(CFile* file, int sheet, CSheetChartArray* doc);
-/// Appends the charts that Save wrote, or those of a `legacy` file; the version is that of the host's file. Adds sheets
-/// up to `sheet`; a negative one raises. FALSE for a damaged file: the chart that failed stays, empty. SubclassWnd and
-/// SetCellCallBacks come next.
+/// Appends the charts that Save wrote, or those of a `legacy` file; the version is that of the host's file. What Save
+/// wrote takes version 7.4 or later: an earlier one is for old files, whose records lack the trailer that holds fixed
+/// value-axis limits. Adds sheets up to `sheet`; a negative one raises. FALSE for a damaged file: the chart that failed
+/// stays, empty. SubclassWnd and SetCellCallBacks come next. The top chart comes back selected, until
+/// EraseTrackerHandle.
 BOOL Load(CFile* file, int sheet, CSheetChartArray* doc, BOOL legacy, int versionMajor, int versionMinor);
-/// Switches menus and dialogs to language 1033, 2052 or 1028; any other leaves them without texts, and 0 does nothing.
+/// Switches menus and dialogs to language 1033, 2052 or 1028; any other gives English, and 0 does nothing.
 void Localize(LANGID language);
 /// Does nothing, whatever it is given; Load takes the version.
 void SetCellFileVersion(...);

@@ -182,6 +182,7 @@ TEST_F(BadArguments, SomeExportsHaveRulesOfTheirOwn)
     EXPECT_TRUE(Raises([&] { Load(&g_file, -1, doc, FALSE, 7, 4); }));
     EXPECT_TRUE(Raises([&] { CopyChart(3, 0, doc); }));
     EXPECT_FALSE(CopyChart(0, 1, nullptr));
+    EXPECT_EQ(CreateChart(nullptr, nullptr, 0, nullptr), -1); // No chart: 0 would be one.
     EXPECT_FALSE(Load(&g_file, 0, nullptr, FALSE, 7, 4));
 }
 

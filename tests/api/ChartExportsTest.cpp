@@ -205,6 +205,22 @@ TEST_F(ChartExports, ChartsFollowTheirRectangleAndTheScrollPosition)
     EXPECT_FALSE(PtInChart(370, 80, 0, doc));
 }
 
+TEST_F(ChartExports, TheSmallestRectangleThatIsTakenIsDrawnAndSavedOnce)
+{
+    host.AddChart();
+    const CRect smallest(100, 100, 136, 124);
+    SetChartRect(0, smallest, 0, doc, FALSE);
+    const Canvas& picture = host.Paint();
+    EXPECT_EQ(picture.Pixel(140, 110), TestHost::kBackground);
+    EXPECT_NE(picture.Pixel(120, 110), TestHost::kBackground);
+    EXPECT_EQ(host.ChartRect(), smallest);
+    EXPECT_TRUE(IsModified(0, doc));
+
+    host.SavedBytes();
+    host.Paint();
+    EXPECT_FALSE(IsModified(0, doc)) << "a paint is no change";
+}
+
 TEST_F(ChartExports, PreviewModeLeavesOutTheHandles)
 {
     host.AddChart();

@@ -1,6 +1,7 @@
 #include "classlib/base/CMemFile.h"
 #include "tests/api/ApiFixture.h"
 #include "tests/support/HeapBlocks.h"
+#include "tests/support/InputDriver.h"
 #include "tests/support/RecordBuilder.h"
 
 namespace
@@ -110,6 +111,26 @@ TEST_F(Document, SavedChartsLoadInStackingOrderAndSaveAndLookTheSame)
     EraseTrackerHandle(0, doc);
     EXPECT_TRUE(host.Paint().Pixels() == picture);
     EXPECT_FALSE(IsModified(0, doc));
+}
+
+TEST_F(Document, ChartsLoadedBesideBoundOnesGetTheWindowAndTheirPlace)
+{
+    host.AddChartAt({10, 10, 310, 210});
+    const std::vector<BYTE> bytes = host.SavedBytes();
+    DestroyChart(0, 0, doc);
+    host.AddChartAt({400, 300, 700, 500});
+    ASSERT_TRUE(LoadBytes(bytes));
+    host.BindCharts();
+    const CRect place(20, 30, 370, 280);
+    SetChartRect(1, place, 0, doc, FALSE);
+    ReGetData(1, 0, doc);
+    host.Paint();
+
+    EXPECT_EQ(host.book.lastHost, host.HostObject());
+    EXPECT_EQ(host.ChartRect(1), place);
+    EXPECT_EQ(host.Paint().Pixel(360, 270), Canvas::kWhite) << "the chart area at its new size";
+    InputDriver input(host.ChartWindow());
+    EXPECT_FALSE(input.RightClick(place.TopLeft() + CSize(4, 4)).empty()) << "the chart area's menu";
 }
 
 TEST_F(Document, LoadFollowsTheLayoutAndVersionThatTheHostNames)

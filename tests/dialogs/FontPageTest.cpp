@@ -56,6 +56,20 @@ TEST_F(FontPage, ChoicesReachTheRecordAndTheRestOfItStays)
     EXPECT_TRUE(dialog.m_font == expected);
 }
 
+TEST_F(FontPage, TabbingThroughThePageChangesNothing)
+{
+    // Neither the weight, the height in pixels nor the face is one that the boxes list.
+    font.lfWeight = FW_SEMIBOLD;
+    font.lfHeight = -13;
+    SetFaceName(font, L"No Such Face");
+    const tagFONTPROPERTY expected = dialog.m_font;
+    Confirm(dialog, [](DialogDriver& d) {
+        for (int control = 0; control < 25; ++control)
+            d.PressKey(VK_TAB);
+    });
+    EXPECT_TRUE(dialog.m_font == expected);
+}
+
 TEST_F(FontPage, SampleShowsTheRecordUprightFromTheStartAndIsNoLink)
 {
     dialog.m_font.strText = L"HHHH";

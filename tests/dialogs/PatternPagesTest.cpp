@@ -76,20 +76,45 @@ TEST_F(PatternPages, PointPageEditsLineAndMarkerAndPreviewsThem)
                                                     .crLine = kRed.color}));
 }
 
-TEST_F(PatternPages, TurningToAListMakesItsModeCustomButKeepsAValueThatIsNotListed)
+TEST_F(PatternPages, TabbingThroughThePageChangesNothingAndAChoiceMakesTheModeCustom)
 {
-    CSeriesFormatDlg dialog(&parent);
-    dialog.m_pattern = {.nLineWidth = 7, .nLineStyle = PS_INSIDEFRAME, .nMarkerType = 12};
-    tagPATTERNPROPERTY expected = dialog.m_pattern;
-    expected.nFillMode = expected.nLineMode = expected.nMarkerMode = MODE_CUSTOM;
-    Confirm(dialog, [](DialogDriver& d) {
-        for (const int list : {IDC_LINE_STYLE, IDC_LINE_WIDTH, IDC_MARKER_TYPE})
-        {
-            EXPECT_EQ(d.Selection(list), CB_ERR);
-            SetFocus(d.Find(list));
-        }
+    // The values are not in the lists, which show no selection for them.
+    const tagPATTERNPROPERTY automatic{.nLineWidth = 7, .nLineStyle = PS_INSIDEFRAME, .nMarkerType = 12};
+    const auto tabThrough = [](DialogDriver& d) {
+        for (int control = 0; control < 25; ++control)
+            d.PressKey(VK_TAB);
+    };
+    CSeriesFormatDlg points(&parent);
+    points.m_pattern = automatic;
+    Confirm(points, tabThrough);
+    EXPECT_EQ(points.m_pattern, automatic);
+
+    CDrawPtnFormatDlg area(&parent);
+    area.m_pattern = automatic;
+    Confirm(area, tabThrough);
+    EXPECT_EQ(area.m_pattern, automatic);
+
+    Confirm(points, [](DialogDriver& d) {
+        EXPECT_EQ(d.Selection(IDC_LINE_WIDTH), CB_ERR);
+        SetFocus(d.Find(IDC_LINE_WIDTH));
+        d.PressKey(VK_DOWN);
     });
-    EXPECT_EQ(dialog.m_pattern, expected);
+    EXPECT_EQ(points.m_pattern.nLineMode, MODE_CUSTOM);
+    EXPECT_EQ(points.m_pattern.nMarkerMode, MODE_AUTOMATIC);
+}
+
+TEST_F(PatternPages, TabMovesOnFromThePaletteAfterAPick)
+{
+    CDrawPtnFormatDlg dialog(&parent);
+    Confirm(dialog, [](DialogDriver& d) {
+        PickFill(d, kGreen);
+        const HWND palette = GetFocus();
+        ASSERT_EQ(GetDlgCtrlID(palette), 0) << "the palette takes the focus";
+        d.PressKey(VK_TAB);
+        EXPECT_NE(GetFocus(), palette);
+        EXPECT_TRUE(IsChild(d.Window(), GetFocus()));
+    });
+    EXPECT_EQ(dialog.m_pattern.crFill, kGreen.color);
 }
 
 TEST_F(PatternPages, TabbingThroughTheFillRadiosKeepsACustomFill)

@@ -106,13 +106,37 @@ TEST_F(ChartInteraction, DeleteRemovesChartsSelectedAsAWholeOneAfterAnother)
     EXPECT_EQ(host.ChartCount(), 3);
 
     user.Click(kOnChartArea);
+    host.SavedBytes();
     user.PressKey(VK_DELETE);
     EXPECT_EQ(host.ChartRect(GetCurChart(0, host.doc)).top, 480);
+    EXPECT_TRUE(IsModified(0, host.doc)) << "the sheet saves one chart less";
     user.PressKey(VK_DELETE);
     ASSERT_EQ(host.ChartCount(), 1);
 
+    host.SavedBytes();
     user.RightClick({140, 8}, ID_CHART_DELETE);
     EXPECT_EQ(host.ChartCount(), 0);
+    EXPECT_TRUE(IsModified(0, host.doc));
+    host.SavedBytes();
+    EXPECT_FALSE(IsModified(0, host.doc));
+}
+
+TEST_F(ChartInteraction, TheSheetIsModifiedByAChangeToAnyOfItsChartsAndByRestackingThem)
+{
+    host.AddChartAt({0, 0, 150, 100});
+    host.SavedBytes();
+    SetTopLevel(0, 0, host.doc); // the first chart, by the host
+    EXPECT_FALSE(IsModified(0, host.doc));
+
+    GetDataHandle(1, 0, host.doc)->m_bModified = true;
+    EXPECT_TRUE(IsModified(0, host.doc)) << "though the chart on top is not";
+
+    const std::vector<BYTE> before = host.SavedBytes();
+    user.Click(kOnChartArea);
+    EXPECT_FALSE(IsModified(0, host.doc)) << "a press on the top chart";
+    user.Click({20, 20});
+    EXPECT_TRUE(IsModified(0, host.doc)) << "raised by a press";
+    EXPECT_NE(host.SavedBytes(), before);
 }
 
 TEST_F(ChartInteraction, MenusHaveTheirItemsInEveryLanguage)

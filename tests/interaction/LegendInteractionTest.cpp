@@ -53,7 +53,7 @@ TEST_F(LegendInteraction, OnePressSelectsAndMovesTheBox)
     EXPECT_EQ(Data().m_rcLegend, before + CPoint(-200, -60));
     EXPECT_EQ(Chart().m_pLegend->GetSelection(), LEGEND_SEL_BOX);
     EXPECT_FALSE(Data().m_bAutoLegend);
-    EXPECT_FALSE(Data().m_bModified);
+    EXPECT_TRUE(IsModified(host.sheet, host.doc));
 }
 
 TEST_F(LegendInteraction, TheBoxCanBeResizedDownToItsLargestEntry)
@@ -65,6 +65,7 @@ TEST_F(LegendInteraction, TheBoxCanBeResizedDownToItsLargestEntry)
     const int smallestHeight = Chart().MeasureText(Data().m_lfLegend, L"North").cy + 4;
     EXPECT_EQ(Data().m_rcLegend, CRect(before.left - 200, before.bottom - smallestHeight, before.right, before.bottom));
     EXPECT_EQ(Entry(0).top, Entry(2).top);
+    EXPECT_TRUE(IsModified(host.sheet, host.doc));
 }
 
 TEST_F(LegendInteraction, TheMenuFollowsTheSelection)
@@ -95,7 +96,7 @@ TEST_F(LegendInteraction, ClearingHidesItAndGivesItsRoomToThePlot)
 
     EXPECT_FALSE(Data().m_bShowLegend);
     EXPECT_EQ(Data().m_rcLayout.right, 450 - 2 * 9);
-    EXPECT_FALSE(Data().m_bModified);
+    EXPECT_TRUE(IsModified(host.sheet, host.doc));
 }
 
 TEST_F(LegendInteraction, DeletingEntriesDeletesTheirSeriesAndAtLastTheChart)

@@ -6,6 +6,9 @@
 #include "tests/interaction/SeriesFixture.h"
 #include "tests/support/DialogDriver.h"
 
+#include <cmath>
+#include <numbers>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -48,15 +51,23 @@ TEST_F(PieInput, ClicksSelectWithoutChangingAnything)
 TEST_F(PieInput, TheWholePieExplodesAndClosesAgain)
 {
     const double radius = GetRadius(Slices());
+    const auto expectExploded = [&](int distance) {
+        for (int slice = 0; slice < 3; ++slice)
+            EXPECT_NEAR(Length(Offset(slice)), distance, 1.5) << slice;
+        EXPECT_NEAR(GetRadius(Slices()), radius - distance, 1);
+        EXPECT_TRUE(IsModified(host.sheet, host.doc)) << "the slices' places are saved";
+        Data().m_bModified = false;
+    };
     input.Drag(At(-50, 0), At(-80, 14));
-    for (int slice = 0; slice < 3; ++slice)
-        EXPECT_NEAR(Length(Offset(slice)), 30, 1.5);
-    EXPECT_NEAR(GetRadius(Slices()), radius - 30, 1);
+    expectExploded(30);
 
     input.Drag(At(-80, 0), At(-20, 0));
     EXPECT_EQ(Offset(0), CSize());
-    EXPECT_EQ(GetRadius(Slices()), radius);
-    EXPECT_FALSE(Data().m_bModified);
+    expectExploded(0);
+
+    // A first step inwards passes the centre of the closed pie; the ghost then follows the mouse out from there.
+    input.DragAlong({At(-50, 0), At(-45, 0), At(-80, 0)});
+    expectExploded(35);
 }
 
 TEST_F(PieInput, ASliceStopsAtTheChartsEdgeAndStaysOutInCopiesAndFiles)
@@ -65,7 +76,7 @@ TEST_F(PieInput, ASliceStopsAtTheChartsEdgeAndStaysOutInCopiesAndFiles)
     input.Drag(At(-50, 0), At(-250, 0), [] { EXPECT_FALSE(IsTipShown()); });
     EXPECT_EQ(GetSliceRect(Slices()[2], GetRadius(Slices())).left, 300 / 50);
     EXPECT_EQ(Offset(0), CSize());
-    EXPECT_FALSE(Data().m_bModified);
+    EXPECT_TRUE(IsModified(host.sheet, host.doc));
 
     const CSize offset = Offset(2);
     Data().m_patPlot.nFillMode = MODE_AUTOMATIC;
@@ -96,7 +107,7 @@ TEST_F(PieInput, TurningAnArcEndWritesThatSlicesCellAlone)
     SelectPoint(At(50, -50));
     input.DragAlong({ArcEnd(0), At(60, 60), At(0, 90)}, [] { EXPECT_TRUE(IsTipShown()); });
 
-    EXPECT_THAT(host.book.writes, ElementsAre(FakeWorkbook::Write{L"B2", 30.4}));
+    EXPECT_THAT(host.book.writes, ElementsAre(FakeWorkbook::Write{L"B2", 30.37}));
     EXPECT_EQ(host.Paint().Pixel(At(40, 60)), AutomaticColor(0));
     EXPECT_TRUE(Data().m_bModified);
     EXPECT_EQ(Series(0).GetHotPoint(), 0);
@@ -104,7 +115,52 @@ TEST_F(PieInput, TurningAnArcEndWritesThatSlicesCellAlone)
     // The cells were read once after the drag, and are not read at every paint from then on.
     host.book.Set(L"B2", 1);
     host.Paint();
-    EXPECT_EQ(Data().Values(0)[0], 30.4);
+    EXPECT_EQ(Data().Values(0)[0], 30.37);
+}
+
+TEST_F(PieInput, AResizedSliceGetsTheShareThatItsTipShowed)
+{
+    // The mouse, seen from the pie's centre; the first slice begins at 12 o'clock.
+    for (const CSize mouse : {CSize(15, -79), CSize(76, -25)})
+    {
+        host.book.Fill(L"B2", {{0.12, 0.33, 0.55}});
+        Show(CHART_TYPE_PIE, L"A1:D2");
+        SelectPoint(At(20, -60));
+        input.Drag(ArcEnd(0), At(mouse.cx, mouse.cy));
+
+        const double pointed = std::atan2(mouse.cx, -mouse.cy) / (2 * std::numbers::pi);
+        ASSERT_EQ(host.book.writes.size(), 1u);
+        const double value = host.book.writes[0].value;
+        EXPECT_GT(value, 0);
+        const auto percent = [](double share) { return FormatText(L"%.2f", share * 100); };
+        EXPECT_EQ(percent(value / (value + 0.88)), percent(pointed)) << "the tip's precision: " << value;
+    }
+}
+
+TEST_F(PieInput, EscGivesUpEveryDragOfASlice)
+{
+    const struct
+    {
+        const char* drag;
+        CPoint select;
+        CPoint from;
+        CPoint to;
+    } cases[] = {{"explode", {}, At(-50, 0), At(-80, 0)},
+                 {"pull out", At(-50, 0), At(-50, 0), At(-80, 0)},
+                 {"resize", At(50, -50), ArcEnd(0), At(0, 90)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.drag);
+        Show(CHART_TYPE_PIE, L"A1:D2");
+        if (c.select != CPoint())
+            SelectPoint(c.select);
+        const std::vector<BYTE> before = host.SavedBytes();
+        input.Drag(c.from, c.to, [] { InputDriver::SendKey(VK_ESCAPE); });
+
+        EXPECT_FALSE(IsModified(host.sheet, host.doc));
+        EXPECT_THAT(host.book.writes, IsEmpty());
+        EXPECT_TRUE(host.SavedBytes() == before);
+    }
 }
 
 TEST_F(PieInput, AResizeWithoutDirectionOrWithoutOtherSlicesWritesNothing)

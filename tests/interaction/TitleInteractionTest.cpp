@@ -15,13 +15,14 @@ TEST_F(TitleInteraction, TitlesStayWhereTheyAreDropped)
     for (const tagTITLEPROPERTY* title : {&Data().m_title, &Data().m_axisY.title, &Data().m_axisY.unitTitle})
     {
         const CRect before = title->rect;
+        Data().m_bModified = false;
         user.Drag(On(before), On(before) + shift);
         Repaint();
         EXPECT_EQ(title->rect, before + shift);
+        EXPECT_TRUE(IsModified(host.sheet, host.doc)) << "a place that is saved";
     }
     EXPECT_EQ(Data().m_axisY.ptTitleOffset, shift);
     EXPECT_EQ(Data().m_axisY.ptUnitOffset, shift);
-    EXPECT_FALSE(Data().m_bModified);
 }
 
 TEST_F(TitleInteraction, ATitleThatSticksOutOverAnotherChartStartsNoSecondDrag)

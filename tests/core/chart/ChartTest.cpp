@@ -61,13 +61,23 @@ TEST(Chart, TheLayoutAreaIsWhatLegendAndTitlesLeave)
 
 TEST(Chart, ElementsAreShiftedOrCutIntoTheChart)
 {
+    // A chart of 450 by 300 keeps its elements 4 pixels inside its edges.
+    const struct
+    {
+        CRect element;
+        CRect clamped;
+    } cases[] = {{{-20, 280, 80, 320}, {4, 256, 104, 296}},
+                 {{-20, 10, 480, 20}, {4, 10, 446, 20}},
+                 {{300, 10, 800, 20}, {300, 10, 446, 20}},
+                 {{10, -50, 20, 250}, {10, 4, 20, 250}},
+                 {{500, 10, 1000, 20}, {4, 10, 446, 20}}};
     const DrawnChart drawn(CHART_TYPE_LINE, {});
-    CRect shifted(-20, 280, 80, 320);
-    CRect cut(-20, 10, 480, 20);
-    drawn.chart.ClampElementRect(&shifted);
-    drawn.chart.ClampElementRect(&cut);
-    EXPECT_EQ(shifted, CRect(4, 256, 104, 296));
-    EXPECT_EQ(cut, CRect(4, 10, 446, 20));
+    for (const auto& c : cases)
+    {
+        CRect rect = c.element;
+        drawn.chart.ClampElementRect(&rect);
+        EXPECT_EQ(rect, c.clamped) << c.element;
+    }
 }
 
 TEST(Chart, TakesItsTrackersPlaceAndSizeAtTheNextDraw)
