@@ -35,8 +35,7 @@ BOOL CChartPropPage::OnInitDialog()
 // A modal sheet also comes through here on OK, before the focus has left any edit.
 BOOL CChartPropPage::OnKillActive()
 {
-    CommitEdits();
-    return TRUE;
+    return CommitEdits();
 }
 
 void CChartPropPage::EnableControl(int id, bool enable)

@@ -17,8 +17,10 @@ class CChartPropPage : public CPropertyPage
     DECLARE_DYNAMIC(CChartPropPage)
 
 public:
-    /// Takes text that is still being typed into the working copy.
-    virtual void CommitEdits() {}
+    /// Takes text that is still being typed into the working copy. False when the page refuses it, and has said so.
+    virtual bool CommitEdits() { return true; }
+    /// Shows the working copy again after the chart has changed it.
+    virtual void ShowWorkDataAgain() { InvalidatePreview(); }
 
 protected:
     /// The chart's m_pWorkData must outlive the page.
