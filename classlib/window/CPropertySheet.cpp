@@ -99,7 +99,7 @@ BOOL CPropertySheet::DestroyWindow()
 BOOL CPropertySheet::OnInitDialog()
 {
     const bool focusFirstControl = Default() != 0;
-    GrowToFitPages();
+    FitToPages();
     if (!IsModal())
         HideButtons();
     // Only now has the sheet its size.
@@ -160,20 +160,21 @@ void CPropertySheet::OnDestroy()
     CDialogWnd::OnDestroy();
 }
 
-void CPropertySheet::GrowToFitPages()
+void CPropertySheet::FitToPages()
 {
-    // The platform may have measured the pages in the sheet's font, and theirs may be larger.
+    // The platform measures the pages in the sheet's font, which may be larger or smaller than theirs; a page in a
+    // room of another size would be cut off or leave a blank strip.
     CWnd* current = Lookup(PropSheet_GetCurrentPageHwnd(m_hWnd));
     CWnd* tabs = Lookup(PropSheet_GetTabControl(m_hWnd));
-    if (!current || !tabs)
+    if (!current || !tabs || m_pages.IsEmpty())
         return;
-    const CSize room = current->GetClientRect().Size();
-    CSize growth;
+    CSize largest;
     for (CPropertyPage* page : m_pages)
     {
-        const CSize lacking = page->MeasureTemplate(m_hWnd) - room;
-        growth = CSize(std::max(growth.cx, lacking.cx), std::max(growth.cy, lacking.cy));
+        const CSize size = page->MeasureTemplate(m_hWnd);
+        largest = CSize(std::max(largest.cx, size.cx), std::max(largest.cy, size.cy));
     }
+    const CSize growth = largest - current->GetClientRect().Size();
     for (CWnd* window : {static_cast<CWnd*>(this), tabs, current})
         Enlarge(*window, growth);
     for (const int id : kButtons)

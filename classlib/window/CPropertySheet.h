@@ -44,7 +44,7 @@ protected:
 private:
     friend class CPropertyPage;
 
-    void GrowToFitPages();
+    void FitToPages();
     void HideButtons();
     void CloseIfDone();
     void RemoveKeyHook();

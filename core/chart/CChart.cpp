@@ -143,12 +143,22 @@ bool CChart::AddSeriesValues(CArray<double, double>* values, int nSeries)
 void CChart::RemoveSeries(int nSeries)
 {
     EndTitleEdit();
+    CChartData& data = Data();
+    const unsigned id = data.m_arrSeries.IsValidIndex(nSeries) ? data.m_arrSeries[nSeries].nId : 0;
     if (m_pLegend)
         m_pLegend->RemoveEntry(nSeries);
-    Data().RemoveSeries(nSeries);
+    data.RemoveSeries(nSeries);
     if (m_pFrame)
         m_pFrame->RemoveSeries(nSeries);
-    Data().m_bModified = true;
+    data.m_bModified = true;
+
+    // An open sheet lists the chart's series, and must not offer one that is gone.
+    CChartSheet* open = OpenSheet();
+    if (const int edited = open ? m_pWorkData->FindSeries(id) : -1; edited >= 0)
+    {
+        m_pWorkData->RemoveSeries(edited);
+        open->ShowWorkDataAgain();
+    }
 }
 
 void CChart::SetChartType(DWORD type)

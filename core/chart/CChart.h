@@ -3,6 +3,7 @@
 #include "classlib/window/CWnd.h"
 #include "core/model/CChartData.h"
 #include "core/model/CChartDataOwner.h"
+#include "core/model/CSheetSnapshot.h"
 #include "elements/paint/CChartDC.h"
 #include "elements/paint/CTextMeter.h"
 
@@ -159,7 +160,7 @@ public:
     BOOL RunWizard();
     /// Closes the chart's modeless sheet or wizard, if one is open, without applying it.
     void CloseSheet();
-    /// Takes the working copy of the modeless sheet or wizard, and closes that.
+    /// Carries what the modeless sheet or wizard changed onto the chart, re-reads the cells, and closes the sheet.
     void ApplySheet();
     /// True while a drag, menu or dialog of the chart runs its message loop.
     bool IsHandlingInput() const { return m_nInputDepth > 0; }
@@ -184,8 +185,9 @@ public:
     std::unique_ptr<CChartFrame> m_pFrame;
     std::unique_ptr<CChartLegend> m_pLegend;
     std::unique_ptr<CChartTitle> m_pTitle;
-    CChartTitle* m_pEditedTitle = nullptr;   ///< The title whose in-place editor is open.
-    std::unique_ptr<CChartData> m_pWorkData; ///< The copy that the open sheet or wizard edits.
+    CChartTitle* m_pEditedTitle = nullptr;         ///< The title whose in-place editor is open.
+    std::unique_ptr<CChartData> m_pWorkData;       ///< The copy that the open sheet or wizard edits.
+    std::unique_ptr<CSheetSnapshot> m_pSheetStart; ///< What the open modeless sheet or wizard can change, as it was.
     std::unique_ptr<CChartSheet> m_pSourceSheet;
     std::unique_ptr<CPropSheetGroup> m_pWizard;
 
@@ -222,6 +224,9 @@ private:
     BOOL RunCommand(UINT command);
     void SavePicture();
     bool BeginSheet();
+    void BeginModelessSheet();
+    /// The modeless sheet, or the wizard's current one; null when neither is open.
+    CChartSheet* OpenSheet() const;
     std::unique_ptr<CChartData> RunModalSheet(CModalSheet& sheet);
 
     std::unique_ptr<CChartData> m_pOwnedData;

@@ -15,6 +15,8 @@ void CChart::Draw()
     PrepareData();
     CreateElements();
     FollowTracker();
+    // A title without text has no place of its own, and one that gets a text takes one, at the chart's present size.
+    m_pTitle->PlaceDefault();
     Layout();
 
     // Once the chart has taken its place: what lies beyond it need not show.
@@ -68,8 +70,6 @@ void CChart::CreateElements()
     CreateLegend();
     if (!m_pTitle)
         m_pTitle = std::make_unique<CChartTitle>(*this);
-    else if (Data().m_title.HasText())
-        m_pTitle->PlaceDefault(); // A title that had no text at the first draw has no place yet.
     if (!m_pFrame)
         CreateFrame(GetChartType());
 }

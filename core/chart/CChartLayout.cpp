@@ -14,6 +14,8 @@ constexpr double kAspectRatio = 1.5;
 constexpr double kMarginRatio = 0.03;
 constexpr double kClampInsetRatio = 0.01;
 constexpr int kChartHandleSize = 6;
+/// The plot keeps at least this share of what the margins leave of the chart's width and height.
+constexpr int kLeastPlotShare = 4;
 
 /// The default size where there is room for it, and otherwise half of the side that is short.
 CSize SensibleSize(CSize room)
@@ -47,6 +49,15 @@ void ClampSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound)
         low = std::max(low, lowBound);
         high = std::min(high, highBound);
     }
+}
+
+/// Widens the span from low to high to at least `least`, short of a bound that lies at least that far from its start.
+void KeepSpan(LONG& low, LONG& high, LONG highBound, LONG least)
+{
+    if (high - low >= least)
+        return;
+    high = std::min(low + least, highBound);
+    low = high - least;
 }
 
 /// The room that a title takes at the chart's edge, with the margin that parts it from the plot.
@@ -155,8 +166,14 @@ void CChart::Layout()
     if (data.m_rcChart.IsRectEmpty() || !data.m_bAutoLayout || m_bPreview || m_bEditing)
         return;
 
+    // A title takes the room of its text as the draw will size it, not that of its last draw, so that one draw settles
+    // the layout.
+    if (m_pTitle)
+        m_pTitle->FitToText();
+    m_pFrame->FitTitlesToText();
+
     const CRect layout = LayoutArea();
-    data.m_rcPlot = FollowEdges(data.m_rcPlot, data.m_rcLayout, layout);
+    data.m_rcPlot = Uncrossed(FollowEdges(data.m_rcPlot, data.m_rcLayout, layout));
     data.m_rcLayout = layout;
 
     if (IsPie() && data.m_rcPie != layout)
@@ -186,8 +203,12 @@ CRect CChart::LayoutArea()
 
     CRect area = data.m_rcChart;
     area.DeflateRect(margin, margin);
+    const CRect inner = area;
     area.DeflateRect(RoomFor(leftTitle, margin).cx, RoomFor(data.m_title, margin).cy, margin + legendWidth,
                      RoomFor(bottomTitle, margin).cy);
+    // Texts too large for the chart lie over the plot rather than leave it no room at all.
+    KeepSpan(area.left, area.right, inner.right, std::max(0, inner.Width() / kLeastPlotShare));
+    KeepSpan(area.top, area.bottom, inner.bottom, std::max(0, inner.Height() / kLeastPlotShare));
     return area;
 }
 

@@ -80,6 +80,7 @@ BOOL CChart::SourceDataDialog()
 {
     if (!BeginSheet())
         return TRUE;
+    BeginModelessSheet();
     m_pSourceSheet = std::make_unique<CChartSheet>(LoadText(IDS_SOURCE_DATA), *this);
     m_pSourceSheet->AddChartPages<CDataAreaDlg, CDataSeriesDlg>();
     if (m_pSourceSheet->CreateModeless(m_pWnd))
@@ -93,6 +94,7 @@ BOOL CChart::RunWizard()
 {
     if (!BeginSheet())
         return TRUE;
+    BeginModelessSheet();
     m_bWizard = true;
     Invalidate();
     m_pWizard = std::make_unique<CPropSheetGroup>(*this);
@@ -106,7 +108,7 @@ bool CChart::BeginSheet()
 {
     if (m_pWorkData)
     {
-        if (CChartSheet* open = m_pWizard ? m_pWizard->CurrentSheet() : m_pSourceSheet.get())
+        if (CChartSheet* open = OpenSheet())
             open->BringWindowToTop();
         return false;
     }
@@ -120,6 +122,17 @@ bool CChart::BeginSheet()
     return true;
 }
 
+CChartSheet* CChart::OpenSheet() const
+{
+    return m_pWizard ? m_pWizard->CurrentSheet() : m_pSourceSheet.get();
+}
+
+/// A modeless sheet leaves the chart to its user and its host, who may change it before the sheet is done.
+void CChart::BeginModelessSheet()
+{
+    m_pSheetStart = std::make_unique<CSheetSnapshot>(*m_pWorkData);
+}
+
 /// Gives the working copy after OK, else null. Either way the chart has none afterwards.
 std::unique_ptr<CChartData> CChart::RunModalSheet(CModalSheet& sheet)
 {
@@ -130,9 +143,21 @@ std::unique_ptr<CChartData> CChart::RunModalSheet(CModalSheet& sheet)
 
 void CChart::ApplySheet()
 {
+    EndTitleEdit();
+    CChartData& data = Data();
+    const DWORD oldType = data.m_dwType;
+    m_pSheetStart->ApplyChanges(*m_pWorkData, data);
+    data.m_bLoaded = false;
+    data.ReloadFromCells();
+    data.m_bModified = true;
+    if (data.m_dwType != oldType)
+    {
+        DropElements();
+        m_bRestored = false;
+    }
     m_bDataReplaced = true;
-    ReplaceData(m_pWorkData.get());
-    Data().m_bModified = true;
+    m_nHit = CHART_HIT_CHARTAREA;
+    InvalidateWindow();
     CloseSheet();
 }
 
@@ -145,6 +170,7 @@ void CChart::CloseSheet()
     // Closing a window lets the host call back in, so the chart is done with all three before any of them goes. The
     // pages go before the copy that they edit.
     const auto workData = std::move(m_pWorkData);
+    const auto sheetStart = std::move(m_pSheetStart);
     const auto wizard = std::move(m_pWizard);
     const auto sourceSheet = std::move(m_pSourceSheet);
 }

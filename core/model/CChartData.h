@@ -32,6 +32,10 @@ inline constexpr int kFixedBoth = kFixedMinimum | kFixedMaximum;
 /// The range text of a series that has no cells.
 inline constexpr wchar_t kNoRangeText[] = L"={1}";
 
+/// The name that a chart gives its `number`-th series, from 0, in the interface language; also that of a slice which
+/// has no category label.
+CString NewSeriesName(int number);
+
 /// The whole state of one chart that is not a window or a drawing object. Rectangles are chart-relative.
 ///
 /// A series' value array, record, range text and name reference share one index. There are as many records as arrays,
@@ -58,6 +62,8 @@ public:
     int GetValueCount(int series) const;
     int GetMaxValueCount() const;
 
+    /// The index of the series whose record has this id; -1 when there is none.
+    int FindSeries(unsigned id) const;
     /// Empty for a series that does not exist.
     CString GetSeriesName(int series) const;
     /// A series that does not exist is ignored.
@@ -126,6 +132,10 @@ public:
     bool GetDataFromCells(const CChartDataOwner& chart, bool seriesInRows);
     /// Rebuilds them from a block that the user has entered. A text that gives no series changes nothing.
     bool ApplyDataArea(const CString& reference, bool seriesInRows);
+    /// Rebuilds them from the same cells the other way round. Labels that the cells beside the series give are turned
+    /// with them: category labels become series names, and names category labels. False, changing nothing, when the
+    /// series form no block.
+    bool TurnSeries(bool seriesInRows);
 
     /// Re-reads names, values and categories from the stored references, skipping those that cannot be parsed.
     void ReloadFromCells();
@@ -220,9 +230,16 @@ public:
 
 private:
     struct BlockRules;
+    struct BlockHeaders;
 
     void InitDefaults();
+    /// The headers that the corner cell of a block announces.
+    static BlockHeaders HeadersInCorner(const CHostCells& cells, const CellRange& block, bool seriesInRows,
+                                        bool emptyBlockHasHeaders);
+    /// Which labels of the series, as they lie now, the cells just outside their block give.
+    BlockHeaders HeadersBeside(const CHostCells& cells, const CellRange& block) const;
     void AppendSeries(std::unique_ptr<CValueArray> values);
     void MoveLastSeriesTo(int series);
-    void ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockRules& rules);
+    void ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockHeaders& headers,
+                   const BlockRules& rules);
 };

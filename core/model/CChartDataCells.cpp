@@ -8,9 +8,16 @@
 /// The details in which a block that the host names is read differently from one that the user enters.
 struct CChartData::BlockRules
 {
-    bool emptyBlockHasHeaders;
     bool namesFromNumbers; ///< A number in a name cell is written out by us, not taken as the host shows it.
     UINT defaultNameId;
+};
+
+/// Which cells of a block hold labels rather than values, seen along its series.
+struct CChartData::BlockHeaders
+{
+    bool labelLine = false;   ///< The first line holds the category labels.
+    bool nameCells = false;   ///< The first cell of each line holds its series' name.
+    bool nameIsValue = false; ///< And its first value too, as in a block of one line.
 };
 
 namespace
@@ -60,6 +67,30 @@ CStringArray ReadHeaderLabels(const CHostCells& cells, const CellRange& line)
         labels.Add(text.IsEmpty() ? NumberLabel(n) : text);
     }
     return labels;
+}
+
+/// Whether the series are the lines of one block, each further along it than the one before: only such series can be
+/// read again the other way round.
+bool SeriesLieAlong(const CChartData& data, const CellRange& block)
+{
+    if (data.IsEmpty() || data.m_arrRanges.GetSize() != data.SeriesCount())
+        return false;
+    const OrientedBlock lines(block, data.m_bSeriesInRows);
+    const CellRange first = lines.Line(0);
+    int previous = -1;
+    for (int series = 0; series < data.SeriesCount(); ++series)
+    {
+        const auto range = data.SeriesRange(series);
+        if (!range)
+            return false;
+        // How far the series lies from the first line, and whether it has that line's length and place across.
+        const int along = data.m_bSeriesInRows ? range->row1 - first.row1 : range->col1 - first.col1;
+        const CellRange line = lines.Line(along);
+        if (along <= previous || along >= lines.LineCount() || *range != line)
+            return false;
+        previous = along;
+    }
+    return true;
 }
 
 /// The part of a reference before its ':'; all of a single cell.
@@ -135,8 +166,8 @@ bool CChartData::GetDataFromCells(const CChartDataOwner& chart, bool seriesInRow
     RemoveAllSeries();
     if (!block)
         return false;
-    ReadBlock(cells, *block, seriesInRows,
-              {.emptyBlockHasHeaders = false, .namesFromNumbers = true, .defaultNameId = IDS_SERIES});
+    ReadBlock(cells, *block, seriesInRows, HeadersInCorner(cells, *block, seriesInRows, false),
+              {.namesFromNumbers = true, .defaultNameId = IDS_SERIES});
     return true;
 }
 
@@ -149,31 +180,92 @@ bool CChartData::ApplyDataArea(const CString& reference, bool seriesInRows)
 
     CChartData rebuilt(*this);
     rebuilt.RemoveAllSeries();
-    rebuilt.ReadBlock(cells, *block, seriesInRows,
-                      {.emptyBlockHasHeaders = true, .namesFromNumbers = false, .defaultNameId = IDS_SERIES_PAGE});
+    rebuilt.ReadBlock(cells, *block, seriesInRows, HeadersInCorner(cells, *block, seriesInRows, true),
+                      {.namesFromNumbers = false, .defaultNameId = IDS_SERIES_PAGE});
     if (rebuilt.IsEmpty())
         return false;
     *this = std::move(rebuilt);
     return true;
 }
 
+bool CChartData::TurnSeries(bool seriesInRows)
+{
+    const CHostCells cells = Cells();
+    auto block = cells.Parse(DataAreaText());
+    if (!block || !SeriesLieAlong(*this, *block))
+        return false;
+
+    // The names lie across the block and the labels along it, before its first cell; turned, they trade places.
+    const BlockHeaders beside = HeadersBeside(cells, *block);
+    const bool headerColumn = m_bSeriesInRows ? beside.nameCells : beside.labelLine;
+    const bool headerRow = m_bSeriesInRows ? beside.labelLine : beside.nameCells;
+    block->col1 -= headerColumn ? 1 : 0;
+    block->row1 -= headerRow ? 1 : 0;
+    const BlockHeaders turned{.labelLine = beside.nameCells, .nameCells = beside.labelLine};
+
+    CChartData rebuilt(*this);
+    rebuilt.RemoveAllSeries();
+    rebuilt.m_arrNameRefs.RemoveAll();
+    if (!turned.labelLine)
+    {
+        rebuilt.m_arrCategories.RemoveAll();
+        rebuilt.m_strCategoryRange.Empty();
+    }
+    rebuilt.ReadBlock(cells, *block, seriesInRows, turned,
+                      {.namesFromNumbers = false, .defaultNameId = IDS_SERIES_PAGE});
+    if (rebuilt.IsEmpty())
+        return false;
+    if (m_pChart && m_pChart->HasLegend() && m_bShowLegend)
+        rebuilt.m_bAutoLegend = TRUE;
+    *this = std::move(rebuilt);
+    return true;
+}
+
+CChartData::BlockHeaders CChartData::HeadersInCorner(const CHostCells& cells, const CellRange& block, bool seriesInRows,
+                                                     bool emptyBlockHasHeaders)
+{
+    const bool headers = CornerMarksHeaders(cells, block) && (emptyBlockHasHeaders || !cells.IsRangeEmpty(block));
+    const bool oneLine = OrientedBlock(block, seriesInRows).LineCount() == 1;
+    return {.labelLine = headers && !oneLine, .nameCells = headers, .nameIsValue = headers && oneLine};
+}
+
+CChartData::BlockHeaders CChartData::HeadersBeside(const CHostCells& cells, const CellRange& block) const
+{
+    const bool inRows = m_bSeriesInRows;
+    const CellRange labels = inRows ? CellRange{block.col1, block.row1 - 1, block.col2, block.row1 - 1, block.sheet}
+                                    : CellRange{block.col1 - 1, block.row1, block.col1 - 1, block.row2, block.sheet};
+    bool names = !IsEmpty() && m_arrNameRefs.GetSize() >= SeriesCount();
+    for (int series = 0; names && series < SeriesCount(); ++series)
+    {
+        const auto range = SeriesRange(series);
+        const CellAddress cell = !range   ? CellAddress{}
+                                 : inRows ? CellAddress{block.col1 - 1, range->row1, block.sheet}
+                                          : CellAddress{range->col1, block.row1 - 1, block.sheet};
+        names = range &&
+                cells.Parse(m_arrNameRefs[series]) == CellRange{cell.col, cell.row, cell.col, cell.row, cell.sheet};
+    }
+    return {.labelLine = cells.Parse(m_strCategoryRange) == labels, .nameCells = names};
+}
+
 /// Fills data that has no series from a block of cells.
-void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockRules& rules)
+void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows,
+                           const BlockHeaders& headers, const BlockRules& rules)
 {
     const OrientedBlock lines(block, seriesInRows);
-    const bool headers = CornerMarksHeaders(cells, block) && (rules.emptyBlockHasHeaders || !cells.IsRangeEmpty(block));
-    const bool labelLine = headers && lines.LineCount() > 1;
+    const auto withoutName = [&](int line) { return headers.nameCells ? lines.Body(line) : lines.Line(line); };
 
-    if (labelLine)
+    if (headers.labelLine)
     {
-        m_strCategoryRange = cells.RangeText(lines.Body(0));
-        m_arrCategories = ReadHeaderLabels(cells, lines.Body(0));
+        m_strCategoryRange = cells.RangeText(withoutName(0));
+        m_arrCategories = ReadHeaderLabels(cells, withoutName(0));
     }
-    if (headers)
-        m_arrNameRefs.RemoveAll();
-    else
-        while (m_arrCategories.GetSize() < lines.LineLength())
+    else if (!headers.nameIsValue) // a header block of one line leaves the labels as they are
+    {
+        while (m_arrCategories.GetSize() < withoutName(0).CellCount())
             m_arrCategories.Add(NumberLabel(m_arrCategories.GetSize()));
+    }
+    if (headers.nameCells)
+        m_arrNameRefs.RemoveAll();
 
     const auto nameLastSeries = [&](const CellAddress& cell) {
         const CellContent content = cells.Read(cell);
@@ -184,14 +276,14 @@ void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool
         m_arrNameRefs.Add(cells.CellText(cell));
     };
 
-    for (int n = labelLine ? 1 : 0; n < lines.LineCount(); ++n)
+    for (int n = headers.labelLine ? 1 : 0; n < lines.LineCount(); ++n)
     {
-        const CellRange range = labelLine ? lines.Body(n) : lines.Line(n);
+        const CellRange range = headers.nameIsValue ? lines.Line(n) : withoutName(n);
         if (cells.CountPlotted(range) == 0)
             continue;
         AppendSeries(std::make_unique<CValueArray>(cells.ReadNumbers(range)));
         m_arrRanges.Add(cells.RangeText(range));
-        if (headers)
+        if (headers.nameCells)
             nameLastSeries(lines.Line(n).Cell(0));
     }
 

@@ -14,7 +14,7 @@ tagSERIESPROPERTY NewSeriesRecord(int number, const LOGFONTW& legendFont)
 {
     tagSERIESPROPERTY record;
     record.font.lf = legendFont;
-    record.font.strText = FormatText(L"%s%d", LoadText(IDS_SERIES), number + 1);
+    record.font.strText = NewSeriesName(number);
     record.pattern.nFillMode = MODE_CUSTOM;
     record.pattern.nLineMode = MODE_CUSTOM;
     record.pattern.nMarkerMode = MODE_CUSTOM;
@@ -86,6 +86,17 @@ void StoreAt(CStringArray& texts, int index, const CString& text, const CString&
 }
 } // namespace
 
+CString NewSeriesName(int number)
+{
+    return FormatText(L"%s%d", LoadText(IDS_SERIES), number + 1);
+}
+
+unsigned NewSeriesId()
+{
+    static unsigned last = 0; // the interface thread's alone
+    return ++last;
+}
+
 int CChartData::SeriesCount() const
 {
     return m_arrValues.GetSize();
@@ -102,6 +113,12 @@ int CChartData::GetMaxValueCount() const
     for (const auto& values : m_arrValues)
         count = std::max(count, values->GetSize());
     return count;
+}
+
+int CChartData::FindSeries(unsigned id) const
+{
+    const auto found = std::ranges::find(m_arrSeries, id, &tagSERIESPROPERTY::nId);
+    return found == m_arrSeries.end() ? -1 : static_cast<int>(found - m_arrSeries.begin());
 }
 
 CString CChartData::GetSeriesName(int series) const

@@ -4,14 +4,17 @@
 
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 namespace
 {
-/// Text that is no finite number reads as 0.
-double ParseLimit(const CString& text)
+/// A finite number, with nothing but blanks around it.
+std::optional<double> ParseLimit(const CString& text)
 {
-    const double value = std::wcstod(text, nullptr);
-    return std::isfinite(value) ? value : 0;
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text, &end);
+    const bool whole = end != text.GetString() && std::wcsspn(end, L" \t") == std::wcslen(end);
+    return whole && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 } // namespace
 
@@ -19,7 +22,7 @@ void CLimitField::Show()
 {
     m_page.CheckDlgButton(m_nCheckBox, m_bFixed);
     m_page.GetDlgItem(m_nEdit)->EnableWindow(m_bFixed);
-    if (!m_bFixed)
+    if (!m_bFixed || m_bRefused) // a refused text stays to be mended
         return;
 
     m_dShown = m_dValue;
@@ -32,11 +35,21 @@ void CLimitField::Read()
     CWnd& edit = *m_page.GetDlgItem(m_nEdit);
     m_bFixed = m_page.IsDlgButtonChecked(m_nCheckBox);
     edit.EnableWindow(m_bFixed);
+    m_bRefused = false;
     if (!m_bFixed)
         return;
 
     edit.SendMessage(EM_SETSEL, 0, -1);
     edit.SendMessage(EM_SCROLLCARET);
     const CString text = edit.GetWindowText();
-    m_dValue = text == m_strShown ? m_dShown : ParseLimit(text);
+    const std::optional<double> value = text == m_strShown ? m_dShown : ParseLimit(text);
+    m_bRefused = !value;
+    m_dValue = value.value_or(m_dValue);
+}
+
+void CLimitField::Focus() const
+{
+    CWnd& edit = *m_page.GetDlgItem(m_nEdit);
+    edit.SetFocus();
+    edit.SendMessage(EM_SETSEL, 0, -1);
 }

@@ -12,8 +12,13 @@ public:
 
     /// Writes the limit into the controls; the edit of a limit that is not fixed keeps its text.
     void Show();
-    /// Takes the limit from the controls; one that is not fixed keeps its value.
+    /// Takes the limit from the controls; one that is not fixed keeps its value, and so does one whose text is no
+    /// number.
     void Read();
+    /// Whether the limit is fixed at a text that is no number, as Read last found.
+    bool IsRefused() const { return m_bRefused; }
+    /// Puts the focus in the edit, with its text selected.
+    void Focus() const;
 
     bool m_bFixed = false;
     double m_dValue = 0;
@@ -26,4 +31,5 @@ private:
     // Six decimals cannot show every value, so a text that the user has left alone stands for the value behind it.
     CString m_strShown;
     double m_dShown = 0;
+    bool m_bRefused = false;
 };

@@ -30,10 +30,12 @@ void CXAxisFormatDlg::OnOK()
 
     const CLimitField& minimum = m_pAxisPage->m_minimum;
     const CLimitField& maximum = m_pAxisPage->m_maximum;
-    if (minimum.m_bFixed && maximum.m_bFixed && minimum.m_dValue >= maximum.m_dValue)
+    const bool reversed = minimum.m_bFixed && maximum.m_bFixed && minimum.m_dValue >= maximum.m_dValue;
+    if (reversed || minimum.IsRefused() || maximum.IsRefused())
     {
         ShowPage(0);
         AfxMessageBox(LoadText(IDS_INVALID_LIMITS), MB_OK);
+        (maximum.IsRefused() && !minimum.IsRefused() ? maximum : minimum).Focus();
         return;
     }
 

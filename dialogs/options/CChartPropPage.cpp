@@ -35,8 +35,7 @@ BOOL CChartPropPage::OnInitDialog()
 // A modal sheet also comes through here on OK, before the focus has left any edit.
 BOOL CChartPropPage::OnKillActive()
 {
-    CommitEdits();
-    return TRUE;
+    return CommitEdits();
 }
 
 void CChartPropPage::EnableControl(int id, bool enable)
@@ -78,11 +77,11 @@ void CChartPropPage::DrawPreview(CDC& dc)
         DrawPreviewChart(dc, inside);
 }
 
-std::unique_ptr<CChartData> CChartPropPage::LayoutPreview() const
+std::unique_ptr<CChartData> CChartPropPage::LayoutPreview(CSize size) const
 {
     auto data = std::make_unique<CChartData>(m_workData);
     data->m_ptOrg = CPoint(0, 0);
-    data->ScaleToRect(CRect(0, 0, m_rcPreview.Width(), m_rcPreview.Height() - 2 * kFrameWidth), IsPieChart(data.get()));
+    data->ScaleToRect(CRect(CPoint(0, 0), size), IsPieChart(data.get()));
     return data;
 }
 
@@ -99,7 +98,7 @@ void CChartPropPage::DrawPreviewChart(CDC& dc, const CRect& inside)
     preview.m_bKeepLayout = !IsPieChart(&m_workData) || (m_chart.IsPie() && !m_chart.IsFreshDraw());
     preview.m_nHit = CHART_HIT_NONE;
     preview.m_pDC = &surface;
-    preview.AdoptData(LayoutPreview());
+    preview.AdoptData(LayoutPreview(inside.Size()));
     preview.Draw();
 
     surface.CopyTo(dc, inside.TopLeft());

@@ -17,8 +17,10 @@ class CChartPropPage : public CPropertyPage
     DECLARE_DYNAMIC(CChartPropPage)
 
 public:
-    /// Takes text that is still being typed into the working copy.
-    virtual void CommitEdits() {}
+    /// Takes text that is still being typed into the working copy. False when the page refuses it, and has said so.
+    virtual bool CommitEdits() { return true; }
+    /// Shows the working copy again after the chart has changed it.
+    virtual void ShowWorkDataAgain() { InvalidatePreview(); }
 
 protected:
     /// The chart's m_pWorkData must outlive the page.
@@ -46,8 +48,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /// A copy of the working copy at the preview's size.
-    std::unique_ptr<CChartData> LayoutPreview() const;
+    /// A copy of the working copy at the size of the area inside the preview's frame.
+    std::unique_ptr<CChartData> LayoutPreview(CSize size) const;
     void DrawPreviewChart(CDC& dc, const CRect& inside);
     void DrawNoDataMessage(CDC& dc) const;
 

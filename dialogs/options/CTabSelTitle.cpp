@@ -45,7 +45,7 @@ void CTabSelTitle::ShowOptions()
     EnableControl(IDC_VALUE_TITLE, hasAxes);
 }
 
-void CTabSelTitle::CommitEdits()
+bool CTabSelTitle::CommitEdits()
 {
     for (const auto& [control, title] : TitleEdits(m_workData))
     {
@@ -59,6 +59,7 @@ void CTabSelTitle::CommitEdits()
             SetDlgItemText(control, title.szText);
         InvalidatePreview();
     }
+    return true;
 }
 
 BOOL CTabSelTitle::OnCommand(WPARAM wParam, LPARAM lParam)

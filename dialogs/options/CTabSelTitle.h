@@ -10,7 +10,7 @@ class CTabSelTitle : public COptionPage
 public:
     explicit CTabSelTitle(CChart& chart);
 
-    void CommitEdits() override;
+    bool CommitEdits() override;
 
 protected:
     void ShowOptions() override;

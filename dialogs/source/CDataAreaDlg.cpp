@@ -34,8 +34,7 @@ BOOL CDataAreaDlg::OnInitDialog()
     SetControlLabels(*this, kLabels);
     TakePreviewRect(IDC_DATA_AREA_PREVIEW);
     AddPickerButton(IDC_DATA_RANGE);
-    CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS,
-                     m_workData.m_bSeriesInRows ? IDC_SERIES_IN_ROWS : IDC_SERIES_IN_COLUMNS);
+    CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS, OrientationButton());
     ShowDataArea();
     return TRUE;
 }
@@ -66,6 +65,11 @@ void CDataAreaDlg::ShowDataArea()
     EnableControl(IDC_SERIES_IN_COLUMNS, false);
 }
 
+int CDataAreaDlg::OrientationButton() const
+{
+    return m_workData.m_bSeriesInRows ? IDC_SERIES_IN_ROWS : IDC_SERIES_IN_COLUMNS;
+}
+
 bool CDataAreaDlg::IsRowsChecked() const
 {
     return IsDlgButtonChecked(IDC_SERIES_IN_ROWS) == BST_CHECKED;
@@ -80,18 +84,22 @@ bool CDataAreaDlg::ApplyDataArea(const CString& text)
 {
     if (!m_workData.ApplyDataArea(text, IsRowsChecked()))
         return false;
-    RememberRange(IDC_DATA_RANGE, text);
     SetDlgItemText(IDC_DATA_RANGE_NOTE, L"");
     return true;
 }
 
 void CDataAreaDlg::OnOrientation()
 {
-    if (m_workData.m_arrRanges.IsEmpty())
+    if (m_workData.TurnSeries(IsRowsChecked()))
+    {
+        InvalidatePreview();
         return;
-    // A failed rebuild leaves no series, and it does fail after the series page has added one that has no cells.
-    CChartData rebuilt(m_workData);
-    if (rebuilt.GetDataFromCells(m_chart, IsRowsChecked()) && !rebuilt.IsEmpty())
-        m_workData.Copy(rebuilt);
-    InvalidatePreview();
+    }
+    // Series that the series page has made no longer form a block, and are not turned. Without any, the radios only
+    // say how a range will be read.
+    if (!m_workData.m_arrRanges.IsEmpty())
+    {
+        MessageBeep(MB_ICONWARNING);
+        CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS, OrientationButton());
+    }
 }

@@ -23,4 +23,6 @@ private:
     void ShowDataArea();
     bool ApplyDataArea(const CString& text);
     bool IsRowsChecked() const;
+    /// The radio of the orientation that the working copy has.
+    int OrientationButton() const;
 };

@@ -64,6 +64,12 @@ void CDataSeriesDlg::OnShowWindow(BOOL show, UINT /*status*/)
     m_seriesList.SetFocus();
 }
 
+void CDataSeriesDlg::ShowWorkDataAgain()
+{
+    ShowSeries(0);
+    InvalidatePreview();
+}
+
 void CDataSeriesDlg::ShowSeries(int selected)
 {
     ListSeries(selected);
@@ -85,7 +91,9 @@ void CDataSeriesDlg::ShowSeriesRanges()
 {
     const int series = m_seriesList.GetCurSel();
     ShowRange(IDC_SERIES_VALUES, TextAt(m_workData.m_arrRanges, series, series == LB_ERR ? L"" : kNoRangeText));
-    ShowRange(IDC_SERIES_NAME, TextAt(m_workData.m_arrNameRefs, series, L""));
+    // A name that no cells give was typed, and is shown as it was.
+    const CString nameRef = TextAt(m_workData.m_arrNameRefs, series, L"");
+    ShowRange(IDC_SERIES_NAME, nameRef.IsEmpty() ? m_workData.GetSeriesName(series) : nameRef);
 }
 
 void CDataSeriesDlg::AddSeries()
@@ -114,7 +122,8 @@ void CDataSeriesDlg::RemoveSeries()
 
 bool CDataSeriesDlg::OnRangeEdited(const CString& text, int editId)
 {
-    RememberRange(editId, text);
+    if (text.IsEmpty())
+        return false;
     if (editId == IDC_CATEGORY_RANGE)
         return ApplyCategoryRange(text);
 
@@ -123,7 +132,7 @@ bool CDataSeriesDlg::OnRangeEdited(const CString& text, int editId)
         return false;
     if (editId == IDC_SERIES_VALUES)
         return ApplyValueRange(series, text);
-    ApplyNameRange(series, text);
+    ApplyName(series, text);
     return true;
 }
 
@@ -143,25 +152,24 @@ bool CDataSeriesDlg::ApplyValueRange(int series, const CString& text)
     return true;
 }
 
-void CDataSeriesDlg::ApplyNameRange(int series, const CString& text)
+// Cells that hold a name give it, and are read again with the others; any other text is the name itself.
+void CDataSeriesDlg::ApplyName(int series, const CString& text)
 {
-    m_workData.SetSeriesNameRef(series, text);
     const CHostCells cells = m_chart.Cells();
     const std::optional<CellRange> range = cells.Parse(text);
-    if (const std::optional<CString> name = range ? cells.ReadName(*range) : std::nullopt)
-    {
-        m_workData.SetSeriesName(series, *name);
-        ListSeries(series);
-    }
+    const std::optional<CString> named = range ? cells.ReadName(*range) : std::nullopt;
+    m_workData.SetSeriesNameRef(series, named ? text : CString());
+    m_workData.SetSeriesName(series, named.value_or(text));
+    ListSeries(series);
 }
 
 bool CDataSeriesDlg::ApplyCategoryRange(const CString& text)
 {
-    m_workData.m_strCategoryRange = text;
     const CHostCells cells = m_chart.Cells();
     const std::optional<CellRange> range = cells.Parse(text);
     if (!range)
         return false;
+    m_workData.m_strCategoryRange = text;
 
     // The range supplies the texts, not the number of labels.
     CStringArray& labels = m_workData.m_arrCategories;

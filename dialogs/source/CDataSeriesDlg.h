@@ -11,6 +11,8 @@ class CDataSeriesDlg : public CRangePickerDlg
 public:
     explicit CDataSeriesDlg(CChart& chart);
 
+    void ShowWorkDataAgain() override;
+
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -27,7 +29,7 @@ private:
     void ShowSeries(int selected);
     void ListSeries(int selected);
     bool ApplyValueRange(int series, const CString& text);
-    void ApplyNameRange(int series, const CString& text);
+    void ApplyName(int series, const CString& text);
     bool ApplyCategoryRange(const CString& text);
 
     CListBox m_seriesList;

@@ -13,6 +13,9 @@ namespace
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | BS_ICON | BS_CENTER | BS_VCENTER;
 constexpr int kGapAboveHost = 2;
 
+/// Posted with the id of an edit whose text was refused.
+constexpr UINT WM_REFOCUS_EDIT = WM_APP + 1;
+
 CRect ButtonRect(const CRect& edit)
 {
     return CRect(edit.right, edit.top, edit.right + edit.Height(), edit.bottom);
@@ -39,6 +42,7 @@ BEGIN_MESSAGE_MAP(CRangePickerDlg, CChartPropPage)
     ON_WM_PAINT()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_REFOCUS_EDIT, &CRangePickerDlg::OnRefocus)
 END_MESSAGE_MAP()
 
 CRangePickerDlg::CRangePickerDlg(CChart& chart, UINT templateId, UINT captionId)
@@ -80,25 +84,67 @@ void CRangePickerDlg::RememberRange(int editId, const CString& text)
     }
 }
 
-void CRangePickerDlg::CommitEdits()
+bool CRangePickerDlg::CommitEdits()
 {
     if (IsPicking())
-    {
-        EndPicking();
-        return;
-    }
+        return EndPicking();
     for (const auto& picker : m_pickers)
     {
-        const CString text = GetDlgItemText(picker->editId);
-        if (!text.IsEmpty() && text != picker->rememberedText)
-            ApplyPickedRange(*picker);
+        if (!TakeEdit(*picker))
+        {
+            Refuse(*picker);
+            return false;
+        }
     }
+    return true;
 }
 
-void CRangePickerDlg::ApplyPickedRange(const Picker& picker)
+CRangePickerDlg::Picker* CRangePickerDlg::FindPicker(int editId) const
 {
-    if (OnRangeEdited(GetDlgItemText(picker.editId), picker.editId))
-        InvalidatePreview();
+    const auto found = std::ranges::find(m_pickers, editId, &Picker::editId);
+    return found == m_pickers.end() ? nullptr : found->get();
+}
+
+bool CRangePickerDlg::TakeEdit(Picker& picker)
+{
+    const CString text = GetDlgItemText(picker.editId);
+    if (text == picker.rememberedText)
+        return true;
+    if (!OnRangeEdited(text, picker.editId))
+        return false;
+    picker.rememberedText = text;
+    InvalidatePreview();
+    return true;
+}
+
+void CRangePickerDlg::Refuse(const Picker& picker)
+{
+    if (std::exchange(m_bRefusing, true))
+        return;
+    MessageBeep(MB_ICONWARNING);
+    // Set at once, the focus would be taken again by the control that the user is clicking.
+    PostMessage(WM_REFOCUS_EDIT, picker.editId);
+}
+
+LRESULT CRangePickerDlg::OnRefocus(WPARAM editId, LPARAM)
+{
+    m_bRefusing = false;
+    CWnd* edit = GetDlgItem(static_cast<int>(editId));
+    if (edit && IsWindowVisible())
+    {
+        edit->SetFocus();
+        edit->SendMessage(EM_SETSEL, 0, -1);
+    }
+    return 0;
+}
+
+bool CRangePickerDlg::IsRefusedOnTheWayTo(HWND focus) const
+{
+    if (!focus || !::IsChild(::GetParent(m_hWnd), focus))
+        return false;
+    if (const int id = ::GetDlgCtrlID(focus); id == IDCANCEL || id == IDC_WIZ_CANCEL)
+        return false;
+    return std::ranges::none_of(m_pickers, [focus](const auto& picker) { return picker->button.m_hWnd == focus; });
 }
 
 BOOL CRangePickerDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -113,8 +159,11 @@ BOOL CRangePickerDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
     // The user is not done with the text when the focus goes to the host's cells for picking. And a sheet that is
     // closing must not read cells: the host may be taking its workbook apart.
-    if (!IsPicking() && IsWindowVisible())
-        CommitEdits();
+    Picker* picker = FindPicker(LOWORD(wParam));
+    if (!picker || IsPicking() || !IsWindowVisible() || m_bRefusing)
+        return TRUE;
+    if (!TakeEdit(*picker) && IsRefusedOnTheWayTo(::GetFocus()))
+        Refuse(*picker);
     return TRUE;
 }
 
@@ -158,15 +207,18 @@ void CRangePickerDlg::BeginPicking(Picker& picker)
         Collapse(picker);
 }
 
-void CRangePickerDlg::EndPicking()
+bool CRangePickerDlg::EndPicking()
 {
     const HWND page = m_hWnd;
     Picker& picker = *std::exchange(m_pActivePicker, nullptr);
     NotifyRangePickEnd(m_hWndHost);
     if (!::IsWindow(page))
-        return;
+        return true;
     Restore(picker);
-    ApplyPickedRange(picker);
+    if (TakeEdit(picker))
+        return true;
+    Refuse(picker);
+    return false;
 }
 
 void CRangePickerDlg::Collapse(Picker& picker)

@@ -18,13 +18,14 @@ public:
     bool IsPicking() const { return m_pActivePicker != nullptr; }
     /// Collapses the sheet for a picker; while it is collapsed, restores it whatever the index.
     void TogglePicker(int index);
-    /// Also ends picking.
-    void CommitEdits() override;
+    /// Takes every text that the user has changed, and ends picking. A text that is refused is said at once, as
+    /// leaving its edit says it: a beep, and the focus back in the edit.
+    bool CommitEdits() override;
 
 protected:
     CRangePickerDlg(CChart& chart, UINT templateId, UINT captionId);
 
-    /// Takes the text of a range edit into the working copy; false when it is refused.
+    /// Takes the text of a range edit into the working copy; false when it is refused, which leaves the copy as it was.
     virtual bool OnRangeEdited(const CString& text, int editId) = 0;
 
     void AddPickerButton(int editId);
@@ -38,6 +39,7 @@ protected:
     void OnPaint();
     void OnClose();
     void OnDestroy();
+    LRESULT OnRefocus(WPARAM editId, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -50,16 +52,25 @@ private:
     };
 
     void BeginPicking(Picker& picker);
-    void EndPicking();
+    /// False when the picked text was refused.
+    bool EndPicking();
     void Collapse(Picker& picker);
     void Restore(Picker& picker);
     void PlacePicker(Picker& picker, const CRect& editRect);
     void ShowOtherControls(const Picker& picker, bool show);
-    void ApplyPickedRange(const Picker& picker);
+    Picker* FindPicker(int editId) const;
+    /// Takes the text of an edit that differs from what the working copy holds. False when it is refused.
+    bool TakeEdit(Picker& picker);
+    /// Beeps, and has the focus go back to the edit once the thread has dealt with where it went.
+    void Refuse(const Picker& picker);
+    /// Whether leaving an edit for this window must refuse its text, rather than leave that for later: not when the
+    /// focus has left the sheet, or has gone to Cancel or to a picker.
+    bool IsRefusedOnTheWayTo(HWND focus) const;
 
     HWND m_hWndHost; ///< Null for a chart without a host object, which cannot pick.
     std::vector<std::unique_ptr<Picker>> m_pickers;
     Picker* m_pActivePicker = nullptr; ///< The one that has collapsed the sheet.
+    bool m_bRefusing = false;          ///< A refused edit waits for the focus to come back.
 
     // Where the windows were before the sheet collapsed, each in the coordinates in which it is moved.
     CRect m_rcSavedSheet;

@@ -139,9 +139,9 @@ LRESULT CChartSheet::OnRequest(WPARAM button, LPARAM)
 
     const HWND sheet = m_hWnd;
     auto* page = static_cast<CChartPropPage*>(GetActivePage());
-    if (page && button != IDCANCEL && button != IDC_WIZ_CANCEL)
-        page->CommitEdits();
-    if (::IsWindow(sheet)) // Ending a pick calls the host, which may have destroyed the chart.
+    // A text that the page refuses keeps the sheet open, with the focus in its edit.
+    const bool taken = !page || button == IDCANCEL || button == IDC_WIZ_CANCEL || page->CommitEdits();
+    if (::IsWindow(sheet) && taken) // Ending a pick calls the host, which may have destroyed the chart.
         CarryOut(static_cast<int>(button));
     return 0;
 }

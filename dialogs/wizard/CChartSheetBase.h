@@ -16,6 +16,16 @@ public:
         (AddPage(m_chartPages.emplace_back(std::make_unique<Pages>(m_chart)).get()), ...);
     }
 
+    /// Has the pages that are open show the working copy again, which the chart has changed under them.
+    void ShowWorkDataAgain()
+    {
+        for (const auto& page : m_chartPages)
+        {
+            if (page->m_hWnd)
+                page->ShowWorkDataAgain();
+        }
+    }
+
 protected:
     CChartSheetBase(LPCTSTR caption, CChart& chart, CWnd* parent) : CPropertySheet(caption, parent), m_chart(chart)
     {

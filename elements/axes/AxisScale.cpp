@@ -16,6 +16,13 @@ constexpr double kSmallestStep = 1e-290;
 constexpr int kMostDivisions = 1000;
 /// Forgives the rounding errors of steps that are decimal fractions.
 constexpr double kTolerance = 1e-9;
+/// Fixed ends closer than this leave an axis no length.
+constexpr double kShortestSpan = kSmallestStep * kMostDivisions;
+
+/// Round steps are these times a power of ten.
+constexpr double kRoundFactors[] = {1, 2, 2.5, 5};
+/// How far above the least step a round one that meets a fixed maximum is looked for.
+constexpr int kSearchedDecades = 4;
 
 /// One category's stack.
 struct Stack
@@ -66,6 +73,52 @@ double EvenPercentStep(double step)
     return 10 * power;
 }
 
+double Bounded(double value)
+{
+    return std::clamp(value, -kLargestValue, kLargestValue);
+}
+
+bool IsWhole(double steps)
+{
+    return std::abs(steps - std::round(steps)) <= kTolerance * std::max(1.0, steps);
+}
+
+/// The value at the axis' foot: a fixed minimum, or whole steps down to or below the smallest value.
+double StartOf(ValueRange range, double step, bool minFixed)
+{
+    return minFixed ? range.min : -DivisionsBelowZero(range.min, step) * step;
+}
+
+double StepsToMaximum(ValueRange range, double step, bool minFixed)
+{
+    return (range.max - StartOf(range, step, minFixed)) / step;
+}
+
+/// A fixed maximum is labelled when whole steps lead to it: the usual step if it does, else the smallest round one
+/// that does and is not below the least step. Where none does, the usual step stops short of it, unless even one of
+/// those would pass it.
+double StepToFixedMaximum(ValueRange range, bool minFixed, double least, double usual)
+{
+    const auto reaches = [&](double step) {
+        const double steps = StepsToMaximum(range, step, minFixed);
+        return steps >= 1 - kTolerance && steps <= kMostDivisions && IsWhole(steps);
+    };
+    if (reaches(usual) || !(least > 0))
+        return usual;
+
+    const int first = Truncate(std::floor(std::log10(least)));
+    for (int exponent = first; exponent <= first + kSearchedDecades; ++exponent)
+    {
+        for (const double factor : kRoundFactors)
+        {
+            const double step = factor * PowerOfTen(exponent);
+            if (step >= least * (1 - kTolerance) && reaches(step))
+                return step;
+        }
+    }
+    return StepsToMaximum(range, usual, minFixed) >= 1 ? usual : range.max - range.min;
+}
+
 } // namespace
 
 void ValueRange::Include(double value)
@@ -112,27 +165,90 @@ ValueRange PercentRange(const CChartData& data, bool signsApart)
     return range;
 }
 
+AxisRange FixEnds(ValueRange data, const CChartData& chart)
+{
+    AxisRange range{.values = data, .fixed = {}};
+    if (chart.m_bFixedMin && std::isfinite(chart.m_dFixedMin))
+    {
+        range.values.min = Bounded(chart.m_dFixedMin);
+        range.values.max = std::max(range.values.max, range.values.min);
+        range.fixed.min = true;
+    }
+    if (chart.m_bFixedMax && std::isfinite(chart.m_dFixedMax))
+    {
+        const double max = Bounded(chart.m_dFixedMax);
+        if (max - range.values.min >= kShortestSpan)
+        {
+            range.values.max = max;
+            range.fixed.max = true;
+        }
+    }
+    return range;
+}
+
 int DampDivisions(int wanted, int previous)
 {
     return previous > 1 && previous <= kMostDivisions && 2 * previous < wanted ? previous + previous / 2 : wanted;
 }
 
-AxisScale ChooseScale(ValueRange range, int wantedDivisions, int length, bool percent)
+AxisScale ChooseScale(ValueRange range, int wantedDivisions, int length, bool percent, FixedEnds fixed)
 {
     const double span = range.max - range.min;
-    double step = RoundStep(span / std::clamp(wantedDivisions, 1, kMostDivisions));
-    if (percent)
+    const double least = span / std::clamp(wantedDivisions, 1, kMostDivisions);
+    double step = RoundStep(least);
+    // Shares beyond 100 %, which only fixed ends ask for, are not divided in whole hundreds.
+    if (percent && span / EvenPercentStep(step) <= kMostDivisions)
         step = EvenPercentStep(step);
 
-    int divisions = Truncate(span / step + 1) - (percent ? 1 : 0);
-    if (divisions == 0)
-        divisions = 2;
-    // Labels begin a whole step below a negative minimum, and must still reach the maximum.
-    const int aboveZero = Truncate(std::ceil(range.max / step - kTolerance));
-    divisions = std::max(divisions, DivisionsBelowZero(range.min, step) + aboveZero);
+    int divisions = 0;
+    if (fixed.max)
+    {
+        step = StepToFixedMaximum(range, fixed.min, least, step);
+        const double steps = StepsToMaximum(range, step, fixed.min);
+        divisions = std::max(Truncate(IsWhole(steps) ? std::round(steps) : steps), 1);
+    }
+    else
+    {
+        divisions = Truncate(span / step + 1) - (percent ? 1 : 0);
+        if (divisions == 0)
+            divisions = 2;
+        // Labels begin at the axis' start, and must still reach the maximum.
+        const int reach =
+            fixed.min ? Truncate(std::ceil(span / step - kTolerance))
+                      : DivisionsBelowZero(range.min, step) + Truncate(std::ceil(range.max / step - kTolerance));
+        divisions = std::max(divisions, reach);
+    }
 
-    const int divisionSize = std::max(length, 0) / divisions;
-    return {step, divisions, divisionSize / step};
+    const int slot = DivideValueAxis(range, step, divisions, fixed, length).slot;
+    return {step, divisions, slot / step};
+}
+
+ValueDivisions DivideValueAxis(ValueRange range, double step, int divisions, FixedEnds fixed, int length)
+{
+    ValueDivisions result;
+    if (divisions < 1 || !(step > 0))
+        return result;
+
+    const int pixels = std::max(length, 0);
+    const int below = DivisionsBelowZero(range.min, step);
+    result.start = StartOf(range, step, fixed.min);
+    result.slot = pixels / divisions;
+    // A scale that stops short of a fixed maximum ends there, between two labels.
+    const double steps = StepsToMaximum(range, step, fixed.min);
+    const bool fixedTop = fixed.max && std::isfinite(steps) && steps >= 1 - kTolerance;
+    if (fixedTop && !IsWhole(steps))
+        result.slot = Truncate(pixels / steps);
+    // With more divisions than pixels all marks fall on the foot, and one stands for them.
+    result.marks = result.slot > 0 ? pixels / result.slot : 1;
+    if (fixedTop)
+        result.marks = std::min(result.marks, divisions);
+
+    const double baseline = std::min(std::max(0.0, range.min), range.max);
+    if (!fixed.min && baseline == 0)
+        result.zeroLine = Truncate(static_cast<double>(below) * result.slot);
+    else
+        result.zeroLine = Truncate((baseline - result.start) / step * result.slot);
+    return result;
 }
 
 int DivisionsBelowZero(double minimum, double step)

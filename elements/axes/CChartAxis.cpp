@@ -56,22 +56,25 @@ void CChartAxis::Draw()
 {
     if (!IsVisible())
         return;
-
-    CChartDC& dc = *Frame().GetChartDC();
-    const CRect strip = GetAxisRect() + Frame().GetChartOrigin();
-    if (const std::optional<Stroke> stroke = AxisStroke())
+    if (const std::optional<Stroke> stroke = BorderStroke(GetAxisProperty().patLine, kBlack))
     {
+        CChartDC& dc = *Frame().GetChartDC();
+        const CRect strip = GetAxisRect() + Frame().GetChartOrigin();
         dc.UsePen(stroke);
         DrawAxisLine(dc, strip);
         DrawTicks(dc, strip);
     }
+}
 
+/// After the series, because the category labels lie on the plot wherever values fall below zero.
+void CChartAxis::DrawOverSeries()
+{
     const tagAXISPROPERTY& axis = GetAxisProperty();
-    if (axis.nDivisions >= 1)
-    {
-        dc.UseFont(axis.lf, axis.crColor);
-        DrawLabels(dc, strip);
-    }
+    if (!IsVisible() || axis.nDivisions < 1)
+        return;
+    CChartDC& dc = *Frame().GetChartDC();
+    dc.UseFont(axis.lf, axis.crColor);
+    DrawLabels(dc, GetAxisRect() + Frame().GetChartOrigin());
 }
 
 Segment CChartAxis::AxisLine(const CRect& strip) const
@@ -144,6 +147,12 @@ void CChartAxis::UpdateTitleRects()
 {
     for (CChartAxisTitle* title : Titles())
         title->SyncTracker();
+}
+
+void CChartAxis::FitTitlesToText()
+{
+    for (CChartAxisTitle* title : ShownTitles())
+        title->FitToText();
 }
 
 bool CChartAxis::HitTest(CPoint point)

@@ -31,14 +31,17 @@ public:
     /// Whether the axis runs up the chart rather than across it.
     bool IsUpright() const;
     /// The axis' divisions, laid over an area.
-    Ruler DivisionsOf(const CRect& area) const;
+    virtual Ruler DivisionsOf(const CRect& area) const;
 
     void Draw() override;
+    void DrawOverSeries() override;
     void DrawTracker() override;
     void DrawTitles() override;
     bool IsVisible() const override;
     void SetVisible(bool visible) override;
     void UpdateTitleRects();
+    /// Gives each shown title the size of its text.
+    void FitTitlesToText();
 
     bool HitTest(CPoint point) override;
     CString GetTipText(CPoint point) override;
@@ -52,7 +55,6 @@ public:
 protected:
     CChartAxis(CChartFrame& frame, AxisKind kind);
 
-    virtual std::optional<Stroke> AxisStroke() const = 0;
     virtual void DrawLabels(CChartDC& dc, const CRect& strip) = 0;
 
     std::unique_ptr<CChartAxisTitle> m_pTitle;

@@ -2,23 +2,9 @@
 
 #include "core/chart/CChart.h"
 #include "core/model/Numeric.h"
-#include "elements/axes/AxisScale.h"
+#include "elements/axes/CChartYAxis.h"
 #include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartAxisTitle.h"
-
-namespace
-{
-
-/// How far the zero line lies from the start of a value axis of this length.
-int ZeroLineOffset(const tagAXISPROPERTY& values, int length)
-{
-    if (values.nDivisions < 1)
-        return 0;
-    const int divisionSize = length / values.nDivisions;
-    return Truncate(static_cast<double>(DivisionsBelowZero(values.dMin, values.dStep)) * divisionSize);
-}
-
-} // namespace
 
 CChartXAxis::CChartXAxis(CChartFrame& frame) : CChartAxis(frame, AxisKind::Category)
 {
@@ -34,31 +20,43 @@ void CChartXAxis::Recalc()
     GetAxisProperty().nDivisions = !Frame().m_bPointsBetweenTicks && categories > 1 ? categories - 1 : categories;
 }
 
+CategorySlots CChartXAxis::Slots(int length) const
+{
+    const CChartFrame& frame = Frame();
+    CategoryShape shape = CategoryShape::Points;
+    if (frame.m_bColumnType)
+        shape = frame.m_bStacked ? CategoryShape::Stack : CategoryShape::Columns;
+    return DivideCategories(length, GetAxisProperty().nDivisions, shape, Data().SeriesCount());
+}
+
+Ruler CChartXAxis::DivisionsOf(const CRect& area) const
+{
+    const int divisions = GetAxisProperty().nDivisions;
+    const CategorySlots slots = Slots(IsUpright() ? area.Height() : area.Width());
+    if (slots.whole)
+        return {area, IsUpright(), divisions};
+    return {area, IsUpright(), slots.size, divisions};
+}
+
 CRect CChartXAxis::GetAxisRect() const
 {
     const CChartData& data = Data();
     const CRect& plot = data.m_rcPlot;
     const int margin = Chart().GetMargin();
+    const CChartYAxis& values = *Frame().ValueAxis();
     if (IsUpright())
     {
-        const int right = plot.left + ZeroLineOffset(data.m_axisY, plot.Width());
+        const int right = plot.left + values.Divide(plot.Width()).zeroLine;
         return {right - std::max<int>(plot.left - data.m_rcLayout.left, 2 * margin), plot.top, right, plot.bottom};
     }
 
-    const int top = plot.bottom - ZeroLineOffset(data.m_axisY, plot.Height());
+    const int top = plot.bottom - values.Divide(plot.Height()).zeroLine;
     const int bottom = data.m_axisY.dMin < 0 ? top + 2 * margin + FontHeight(data.m_axisX.lf) : data.m_rcLayout.bottom;
     return {plot.left, top, plot.right, bottom};
 }
 
-std::optional<Stroke> CChartXAxis::AxisStroke() const
-{
-    // Drawn whatever its mode says, unlike the value axis.
-    const tagPATTERNPROPERTY& line = GetAxisProperty().patLine;
-    return Stroke{line.crBorder, line.nLineWidth, line.nLineStyle};
-}
-
 /// Every how many slots a label fits.
-int CChartXAxis::CalcLabelSkip(int slotSize) const
+int CChartXAxis::CalcLabelSkip(double slotSize) const
 {
     int largest = 0;
     for (const CString& label : Data().m_arrCategories)
@@ -66,24 +64,30 @@ int CChartXAxis::CalcLabelSkip(int slotSize) const
         const CSize extent = Chart().MeasureText(GetAxisProperty().lf, label);
         largest = std::max<int>(largest, IsUpright() ? extent.cy : extent.cx);
     }
-    return largest / slotSize + 1;
+    return Truncate(largest / slotSize) + 1;
 }
 
 void CChartXAxis::DrawLabels(CChartDC& dc, const CRect& strip)
 {
     const Ruler ruler = DivisionsOf(strip);
-    const int slot = ruler.SlotSize();
-    if (slot == 0)
+    if (ruler.SlotSize() <= 0)
         return;
 
-    const CRect firstCell = IsUpright()
-                                ? CRect(strip.left, strip.bottom - slot, strip.right, strip.bottom)
-                                : CRect(strip.left, strip.top + Chart().GetMargin(), strip.left + slot, strip.bottom);
     const CStringArray& labels = Data().m_arrCategories;
     const int count = std::min(Data().GetMaxValueCount(), labels.GetSize());
-    const int skip = CalcLabelSkip(slot);
+    const int skip = CalcLabelSkip(ruler.SlotSize());
     for (int category = 0; category < count; category += skip)
-        DrawLabel(dc, labels[category], firstCell + CPoint(ruler.Advance(category)), skip > 1);
+        DrawLabel(dc, labels[category], LabelCell(ruler, strip, category), skip > 1);
+}
+
+/// The slot of a category, below the axis or left of it.
+CRect CChartXAxis::LabelCell(const Ruler& ruler, const CRect& strip, int category) const
+{
+    const CSize from = ruler.Advance(category);
+    const CSize to = ruler.Advance(category + 1);
+    if (IsUpright())
+        return {strip.left, strip.bottom + to.cy, strip.right, strip.bottom + from.cy};
+    return {strip.left + from.cx, strip.top + Chart().GetMargin(), strip.left + to.cx, strip.bottom};
 }
 
 /// A label among thinned ones is wider than its cell, so it starts at its point and runs on.

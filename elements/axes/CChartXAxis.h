@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/axes/CChartAxis.h"
+#include "elements/axes/CategorySlots.h"
 
 /// The category axis: one slot a category, along the value axis' zero line.
 class CChartXAxis : public CChartAxis
@@ -10,10 +11,13 @@ public:
 
     void Recalc() override;
     CRect GetAxisRect() const override;
+    Ruler DivisionsOf(const CRect& area) const override;
+    /// How wide each category is along an axis of this length.
+    CategorySlots Slots(int length) const;
 
 private:
-    std::optional<Stroke> AxisStroke() const override;
     void DrawLabels(CChartDC& dc, const CRect& strip) override;
-    int CalcLabelSkip(int slotSize) const;
+    int CalcLabelSkip(double slotSize) const;
+    CRect LabelCell(const Ruler& ruler, const CRect& strip, int category) const;
     void DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool thinned) const;
 };

@@ -22,8 +22,6 @@ constexpr int kDivisionsWithoutLabels = 2;
 constexpr int kLabelPadding = 5;
 /// The gap between upright labels and their axis, of the chart's width.
 constexpr double kLabelGapRatio = 0.02;
-/// A label that misses a fixed limit by a rounding error, in steps, lies on it.
-constexpr double kLimitTolerance = 1e-9;
 
 } // namespace
 
@@ -32,6 +30,7 @@ CChartYAxis::CChartYAxis(CChartFrame& frame) : CChartAxis(frame, AxisKind::Value
     CChartYAxis::Recalc();
     UpdateUnitTitle();
     m_pTitle = std::make_unique<CChartAxisTitle>(*this);
+    m_bMade = true;
 }
 
 CRect CChartYAxis::GetAxisRect() const
@@ -49,9 +48,10 @@ void CChartYAxis::Recalc()
     if (!Data().m_bValueAxis && IsDrawableScale(axis))
         return;
 
-    const ValueRange range = CalcDataRange();
-    axis.dMin = range.min;
-    axis.dMax = range.max;
+    const AxisRange range = FixEnds(CalcDataRange(), Data());
+    m_fixed = range.fixed;
+    axis.dMin = range.values.min;
+    axis.dMax = range.values.max;
     if (KeepsLoadedScale())
         return;
 
@@ -86,9 +86,13 @@ void CChartYAxis::UpdateUnitTitle()
 {
     if (NeedsUnitTitle())
     {
-        GetAxisProperty().unitTitle.bShow = TRUE;
-        if (!m_pUnitTitle)
-            m_pUnitTitle = std::make_unique<CChartUnitTitle>(*this);
+        if (m_pUnitTitle)
+            return;
+        // A user who cleared the unit keeps it cleared until the values no longer need one, also in an axis that is
+        // made anew for a loaded chart or another type.
+        if (m_bMade)
+            GetAxisProperty().unitTitle.bShow = TRUE;
+        m_pUnitTitle = std::make_unique<CChartUnitTitle>(*this);
     }
     else if (m_pUnitTitle)
     {
@@ -142,16 +146,23 @@ void CChartYAxis::CalcAutoStep(int labelWidth)
     else if (labelWidth != 0)
         wanted = Truncate(length / (labelWidth * kLyingLabelPitch) + 1);
 
-    const AxisScale scale =
-        ChooseScale({axis.dMin, axis.dMax}, DampDivisions(wanted, axis.nDivisions), length, Frame().m_bPercent);
+    const AxisScale scale = ChooseScale({axis.dMin, axis.dMax}, DampDivisions(wanted, axis.nDivisions), length,
+                                        Frame().m_bPercent, m_fixed);
     axis.dStep = scale.step;
     axis.nDivisions = scale.divisions;
     axis.dPixelsPerUnit = scale.pixelsPerUnit;
 }
 
-std::optional<Stroke> CChartYAxis::AxisStroke() const
+ValueDivisions CChartYAxis::Divide(int length) const
 {
-    return BorderStroke(GetAxisProperty().patLine, kBlack);
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    return DivideValueAxis({axis.dMin, axis.dMax}, axis.dStep, axis.nDivisions, m_fixed, length);
+}
+
+Ruler CChartYAxis::DivisionsOf(const CRect& area) const
+{
+    const ValueDivisions divisions = Divide(IsUpright() ? area.Height() : area.Width());
+    return {area, IsUpright(), static_cast<double>(divisions.slot), divisions.marks};
 }
 
 void CChartYAxis::DrawLabels(CChartDC& dc, const CRect& strip)
@@ -159,7 +170,6 @@ void CChartYAxis::DrawLabels(CChartDC& dc, const CRect& strip)
     const tagAXISPROPERTY& axis = GetAxisProperty();
     const Ruler ruler = DivisionsOf(strip);
     const CRect firstBox = FirstLabelBox(strip);
-    const int belowZero = DivisionsBelowZero(axis.dMin, axis.dStep);
 
     // Lying labels get a box that fits the first one, and are not cut where they are longer.
     UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
@@ -167,7 +177,7 @@ void CChartYAxis::DrawLabels(CChartDC& dc, const CRect& strip)
         format = (axis.lf.lfItalic == TRUE ? DT_CENTER : DT_RIGHT) | DT_VCENTER;
 
     for (int label = 0; label <= axis.nDivisions; ++label)
-        dc.DrawText(LabelText((label - belowZero) * axis.dStep), firstBox + CPoint(ruler.Advance(label)), format);
+        dc.DrawText(LabelText(LabelValue(label)), firstBox + CPoint(ruler.Advance(label)), format);
 }
 
 CRect CChartYAxis::FirstLabelBox(const CRect& strip) const
@@ -180,19 +190,22 @@ CRect CChartYAxis::FirstLabelBox(const CRect& strip) const
         return {strip.left - gap, strip.bottom - reach, strip.right - gap, strip.bottom + reach};
     }
 
-    const double sample = axis.dMin < 0 ? -DivisionsBelowZero(axis.dMin, axis.dStep) * axis.dStep : axis.dStep;
+    const double sample = LabelValue(0) < 0 ? LabelValue(0) : axis.dStep;
     const int reach = Chart().MeasureText(axis.lf, FormatText(L"%g", sample)).cx / 2 + kLabelPadding;
     return {strip.left - reach, strip.top + Chart().GetMargin(), strip.left + reach, strip.bottom};
 }
 
-/// Fixed limits only hide the labels beyond them; the scale always follows the data.
+/// Counted from the foot, or from zero where that lies on a label, so that it reads exactly 0.
+double CChartYAxis::LabelValue(int label) const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    if (m_fixed.min)
+        return axis.dMin + label * axis.dStep;
+    return (label - DivisionsBelowZero(axis.dMin, axis.dStep)) * axis.dStep;
+}
+
 CString CChartYAxis::LabelText(double value) const
 {
-    const CChartData& data = Data();
-    const double tolerance = data.m_axisY.dStep * kLimitTolerance;
-    if ((data.m_bFixedMin && value < data.m_dFixedMin - tolerance) ||
-        (data.m_bFixedMax && value > data.m_dFixedMax + tolerance))
-        return {};
     if (Frame().m_bPercent)
         return FormatText(L"%g%%", value * 100);
     return FormatLabelValue(value / Divisor(), kLargestPlainLabel);

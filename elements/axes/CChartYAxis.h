@@ -11,9 +11,11 @@ public:
 
     void Recalc() override;
     CRect GetAxisRect() const override;
+    Ruler DivisionsOf(const CRect& area) const override;
+    /// Where the divisions lie on an axis of this length.
+    ValueDivisions Divide(int length) const;
 
 private:
-    std::optional<Stroke> AxisStroke() const override;
     void DrawLabels(CChartDC& dc, const CRect& strip) override;
 
     ValueRange CalcDataRange() const;
@@ -26,5 +28,10 @@ private:
     void MakeRoomForLabels(int labelWidth);
     void CalcAutoStep(int labelWidth);
     CRect FirstLabelBox(const CRect& strip) const;
+    double LabelValue(int label) const;
     CString LabelText(double value) const;
+
+    FixedEnds m_fixed; ///< As of the last recalculation.
+    /// A unit title made from now on is one that the values have come to need, and is shown.
+    bool m_bMade = false;
 };

@@ -1,18 +1,26 @@
 #include "elements/axes/Ruler.h"
 
+#include "core/model/Numeric.h"
+
 Ruler::Ruler(const CRect& area, bool upright, int divisions) : m_area(area), m_upright(upright)
 {
     if (divisions < 1)
         return;
     const int length = std::max(upright ? area.Height() : area.Width(), 0);
-    m_slotSize = length / divisions;
+    const int slotSize = length / divisions;
+    m_slotSize = slotSize;
     // With more divisions than pixels all marks fall on the corner, and one stands for them.
-    m_markCount = m_slotSize > 0 ? length / m_slotSize : 1;
+    m_markCount = slotSize > 0 ? length / slotSize : 1;
+}
+
+Ruler::Ruler(const CRect& area, bool upright, double slotSize, int markCount)
+    : m_area(area), m_upright(upright), m_slotSize(std::max(slotSize, 0.0)), m_markCount(std::max(markCount, 0))
+{
 }
 
 CSize Ruler::Advance(int slots) const
 {
-    const int distance = slots * m_slotSize;
+    const int distance = Truncate(slots * m_slotSize);
     return m_upright ? CSize(0, -distance) : CSize(distance, 0);
 }
 

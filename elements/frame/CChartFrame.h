@@ -25,6 +25,13 @@ enum class PlotRect
     Plot,
 };
 
+/// What the series of one draw share.
+struct DrawnSums
+{
+    std::vector<std::vector<StackedValue>> stacks; ///< Of each series.
+    std::vector<double> totals;                    ///< Of the magnitudes in each category.
+};
+
 /// The part of a chart that shows the data. It owns the plot area, the axes with their gridlines and the series, in
 /// that order; draws them in it, and gives a press to the last one that lies under it.
 class CChartFrame : public CChartElement
@@ -55,11 +62,9 @@ public:
     CPoint GetChartOrigin() const;
     /// Attached only during a draw.
     CChartDC* GetChartDC() const;
-    /// While the elements are painted: the values of every series as they are shown, worked out once for them all.
-    const std::vector<std::vector<StackedValue>>* GetDrawnStacks() const
-    {
-        return m_drawnStacks ? &*m_drawnStacks : nullptr;
-    }
+    /// While the elements are painted: the values of every series as they are shown, and the totals of the categories,
+    /// worked out once for them all.
+    const DrawnSums* GetDrawnSums() const { return m_drawnSums ? &*m_drawnSums : nullptr; }
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
 
@@ -73,6 +78,8 @@ public:
     virtual void ScaleToPlotRect(const CRect& oldLayout);
     /// Puts the elements' trackers where the data says.
     void SyncRects();
+    /// Gives the axes' titles the sizes that they will be drawn at, of which the chart's layout makes room.
+    void FitTitlesToText();
     /// Notes the layout area's size and the font heights that go with it.
     void InitReferenceSize();
     /// The same after a change; resetBase also makes the heights those to which later chart sizes scale.
@@ -114,7 +121,7 @@ protected:
     void AddCategoryAxis();
     void AddValueAxis();
     void AddSeries();
-    /// The elements, then their handles, then their texts.
+    /// The elements, then the axes' labels, then the handles, then the other texts.
     void PaintElements();
 
 private:
@@ -139,5 +146,5 @@ private:
     CChartYAxis* m_pValueAxis = nullptr;
     CSize m_sizeReference;
     std::array<int, kAxisTextCount> m_referenceHeights{};
-    std::optional<std::vector<std::vector<StackedValue>>> m_drawnStacks;
+    std::optional<DrawnSums> m_drawnSums;
 };

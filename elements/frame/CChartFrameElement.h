@@ -29,6 +29,8 @@ public:
     /// Works out the geometry that other elements depend on.
     virtual void Recalc() {}
     virtual void Draw() = 0;
+    /// Draws what no series may cover.
+    virtual void DrawOverSeries() {}
     /// Draws the handles of a selected element.
     virtual void DrawTracker();
     /// Draws the texts that lie over all elements.

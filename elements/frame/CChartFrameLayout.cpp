@@ -2,6 +2,7 @@
 
 #include "core/chart/CChart.h"
 #include "core/model/Numeric.h"
+#include "core/model/Rectangles.h"
 #include "elements/axes/CChartXAxis.h"
 #include "elements/axes/CChartYAxis.h"
 #include "elements/frame/CChartOutFrame.h"
@@ -75,8 +76,8 @@ void CChartFrame::InitLayout()
     const int text = FontHeight(data.m_lfChart);
     const int legendWidth = data.m_bShowLegend && Chart().HasLegend() ? data.m_rcLegend.Width() : 0;
     const int border = 2 * margin + text;
-    data.m_rcLayout = data.m_rcChart - CRect(border, border, 2 * margin + legendWidth, border);
-    data.m_rcPlot = data.m_rcLayout - CRect(margin + kPlotInset, text, kPlotInset, text + margin);
+    data.m_rcLayout = Uncrossed(data.m_rcChart - CRect(border, border, 2 * margin + legendWidth, border));
+    data.m_rcPlot = Uncrossed(data.m_rcLayout - CRect(margin + kPlotInset, text, kPlotInset, text + margin));
     if (!Chart().IsPie() || data.m_rcPie.IsRectEmpty())
         data.m_rcPie = data.m_rcLayout;
 }
@@ -98,6 +99,14 @@ void CChartFrame::SyncRects()
     if (m_pCategoryAxis)
         m_pCategoryAxis->UpdateTitleRects();
     m_pPlotArea->UpdateTrackerRect();
+}
+
+void CChartFrame::FitTitlesToText()
+{
+    if (m_pValueAxis)
+        m_pValueAxis->FitTitlesToText();
+    if (m_pCategoryAxis)
+        m_pCategoryAxis->FitTitlesToText();
 }
 
 void CChartFrame::InitReferenceSize()

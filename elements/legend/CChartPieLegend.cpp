@@ -11,9 +11,6 @@ namespace
 /// The room that an entry keeps for its symbol, as a share of the chart's width.
 constexpr double kSymbolRoomRatio = 0.06;
 
-/// Names a slice that has no category label.
-constexpr wchar_t kUnnamedSliceFormat[] = L"系列%d";
-
 } // namespace
 
 CChartPieLegend::CChartPieLegend(CChart& chart, int series) : CChartLegend(chart), m_nSeries(series) {}
@@ -41,22 +38,23 @@ LegendSizes CChartPieLegend::MeasureEntries() const
     const CChartData& data = Data();
     const std::vector<bool> plotted = data.PlottedPoints(m_nSeries);
     const CSize symbolRoom(Truncate(kSymbolRoomRatio * data.m_rcChart.Width()), 0);
-    const CString noLabel;
 
     LegendSizes sizes;
     for (int index = 0; index < count; ++index)
-    {
-        const CString& label = data.m_arrCategories.IsValidIndex(index) ? data.m_arrCategories[index] : noLabel;
-        sizes.Add(plotted[index] ? TextExtent(Point(index).font.lf, label) + symbolRoom : CSize());
-    }
+        sizes.Add(plotted[index] ? TextExtent(Point(index).font.lf, SliceName(index)) + symbolRoom : CSize());
     return sizes;
+}
+
+CString CChartPieLegend::SliceName(int index) const
+{
+    const CStringArray& categories = Data().m_arrCategories;
+    return categories.IsValidIndex(index) ? categories[index] : NewSeriesName(index);
 }
 
 tagFONTPROPERTY CChartPieLegend::EntryText(int index) const
 {
-    const CStringArray& categories = Data().m_arrCategories;
     tagFONTPROPERTY text = Point(index).font;
-    text.strText = categories.IsValidIndex(index) ? categories[index] : FormatText(kUnnamedSliceFormat, index + 1);
+    text.strText = SliceName(index);
     return text;
 }
 

@@ -21,6 +21,8 @@ private:
     void DeleteEntrySeries() override {}
 
     tagPOINTPROPERTY& Point(int index) const;
+    /// Its category label, or where it has none, the name that a new series would get.
+    CString SliceName(int index) const;
 
     int m_nSeries;
 };

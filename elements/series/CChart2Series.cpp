@@ -3,6 +3,14 @@
 #include "core/model/CChartData.h"
 #include "elements/frame/CChartFrame.h"
 
+namespace
+{
+
+/// Narrower columns show no colour inside a one-pixel outline.
+constexpr int kNarrowestOutlined = 3;
+
+} // namespace
+
 void CChart2Series::CalcPoints()
 {
     CChartSeries::CalcPoints();
@@ -28,9 +36,13 @@ void CChart2Series::DrawSeries(CChartDC& dc)
     for (int index = 0; index < GetPointCount(); ++index)
     {
         const CRect bar = GetBarRect(index) + origin;
-        const tagPATTERNPROPERTY& border = PatternInForce(index, &tagPATTERNPROPERTY::nLineMode);
-        dc.Fill(bar, FillColor(PatternInForce(index, &tagPATTERNPROPERTY::nFillMode), AutomaticPointColor(index)));
-        dc.Outline(bar, ShapeOutline(border));
+        const std::optional<COLORREF> fill =
+            FillColor(PatternInForce(index, &tagPATTERNPROPERTY::nFillMode), AutomaticPointColor(index));
+        dc.Fill(bar, fill);
+        // A thin outline would cover a narrow column's colour, which the legend names.
+        const int width = Layout().orientation.IsHorizontal() ? bar.Height() : bar.Width();
+        if (!fill || width >= kNarrowestOutlined)
+            dc.Outline(bar, ShapeOutline(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode)));
     }
 }
 

@@ -76,6 +76,21 @@ double CChartSeries::GetSum() const
     return sum;
 }
 
+double CChartSeries::GetCellValue(int index) const
+{
+    return HasPoint(index) ? CellValue(Data(), m_nIndex, index) : 0.0;
+}
+
+std::vector<double> CChartSeries::GetShareTotals() const
+{
+    const DrawnSums* sums = Frame().GetDrawnSums();
+    std::vector<double> totals;
+    totals.reserve(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+        totals.push_back(sums && index < std::ssize(sums->totals) ? sums->totals[index] : CategoryTotal(Data(), index));
+    return totals;
+}
+
 StackRule CChartSeries::GetStackRule() const
 {
     const CChartFrame& frame = Frame();
@@ -97,9 +112,9 @@ void CChartSeries::ReadValues()
     if (Record().points.GetSize() < data.GetValueCount(m_nIndex))
         data.SyncSeriesProperty(m_nIndex);
 
-    const auto* stacks = Frame().GetDrawnStacks();
-    m_values = stacks && m_nIndex < std::ssize(*stacks) ? (*stacks)[m_nIndex]
-                                                        : GetStackedValues(data, m_nIndex, GetStackRule());
+    const DrawnSums* sums = Frame().GetDrawnSums();
+    m_values = sums && m_nIndex < std::ssize(sums->stacks) ? sums->stacks[m_nIndex]
+                                                           : GetStackedValues(data, m_nIndex, GetStackRule());
     m_plotted = data.PlottedPoints(m_nIndex);
 }
 
@@ -107,9 +122,11 @@ SeriesLayout CChartSeries::CurrentLayout() const
 {
     const CChartFrame& frame = Frame();
     const CChartData& data = Data();
+    const CRect plot = frame.GetPlotRect(PlotRect::Plot);
     return {.orientation = Orientation(frame.m_bHorizontal, frame.CategoryAxis()->GetAxisRect()),
-            .plot = frame.GetPlotRect(PlotRect::Plot),
+            .plot = plot,
             .divisions = data.m_axisX.nDivisions,
+            .slots = frame.CategoryAxis()->Slots(frame.m_bHorizontal ? plot.Height() : plot.Width()),
             .betweenTicks = frame.m_bPointsBetweenTicks,
             .percent = frame.m_bPercent,
             .minimum = data.m_axisY.dMin,

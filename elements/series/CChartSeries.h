@@ -48,6 +48,10 @@ public:
     double GetValue(int index) const;
     /// The sum of those values' magnitudes.
     double GetSum() const;
+    /// A point's own value, which its label shows: unstacked, and 0 when it is missing or not finite.
+    double GetCellValue(int index) const;
+    /// What the points' percent labels show a share of, one a point: the magnitudes of all values in its category.
+    virtual std::vector<double> GetShareTotals() const;
     const SeriesLayout& Layout() const { return m_layout; }
     StackRule GetStackRule() const;
 

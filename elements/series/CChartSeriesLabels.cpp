@@ -41,9 +41,9 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    const double sum = GetSum();
+    const std::vector<double> totals = GetShareTotals();
     for (int index = 0; index < GetPointCount(); ++index)
-        m_labels[index]->Update(m_points[index], GetValue(index), sum);
+        m_labels[index]->Update(m_points[index], GetCellValue(index), totals[index]);
 }
 
 void CChartSeries::DropDataTitles()

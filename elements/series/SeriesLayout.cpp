@@ -4,11 +4,17 @@
 
 #include <limits>
 
-int SeriesLayout::SlotSize() const
+namespace
 {
-    const int length = orientation.IsHorizontal() ? plot.Height() : plot.Width();
-    return divisions > 0 ? length / divisions : 0;
+
+/// At least a pixel, so that no value vanishes.
+Span SpanOfPixels(double from, double width)
+{
+    const int start = Truncate(from);
+    return {start, std::max(Truncate(from + width), start + 1)};
 }
+
+} // namespace
 
 double SeriesLayout::ClampToAxis(double value) const
 {
@@ -29,15 +35,28 @@ double SeriesLayout::ValueFromPoint(CPoint point) const
 
 Span SeriesLayout::ClusteredBar(int index, int series, int seriesCount) const
 {
-    const int half = SlotSize() / (seriesCount + 1) / 2;
-    const int from = index * SlotSize() + (2 * series + 1) * half;
+    if (!slots.whole)
+    {
+        const double half = slots.size / (seriesCount + 1) / 2;
+        const double first = index * slots.size + half;
+        if (2 * half >= 1)
+            return SpanOfPixels(first + 2 * series * half, 2 * half);
+        // Columns narrower than a pixel take one each, side by side.
+        const int from = Truncate(first) + series;
+        return {from, from + 1};
+    }
+    const int slot = WholeSlot();
+    const int half = slot / (seriesCount + 1) / 2;
+    const int from = index * slot + (2 * series + 1) * half;
     return {from, from + 2 * half};
 }
 
 Span SeriesLayout::StackedBar(int index) const
 {
+    if (!slots.whole)
+        return SpanOfPixels(index * slots.size + slots.size / 4, slots.size / 2);
     // Half a slot wide, measured from the edge that is left, or on top, on the screen.
-    const int slot = SlotSize();
+    const int slot = WholeSlot();
     const int from = index * slot + (orientation.IsHorizontal() ? 3 * slot / 4 - slot / 2 : slot / 4);
     return {from, from + slot / 2};
 }
@@ -50,10 +69,13 @@ double SeriesLayout::Baseline() const
 
 int SeriesLayout::AlongOf(int index) const
 {
-    if (betweenTicks)
-        return index * SlotSize() + SlotSize() / 2;
-    // The last category lies on the plot's edge, whatever the whole-pixel slots leave over.
-    return index == divisions ? orientation.Along({plot.right, plot.top}) : index * SlotSize();
+    // The last category on the ticks lies on the plot's edge, whatever the whole-pixel slots leave over.
+    if (!betweenTicks && index == divisions)
+        return orientation.Along({plot.right, plot.top});
+    if (!slots.whole)
+        return Truncate(index * slots.size + (betweenTicks ? slots.size / 2 : 0));
+    const int slot = WholeSlot();
+    return index * slot + (betweenTicks ? slot / 2 : 0);
 }
 
 int SeriesLayout::HeightOf(int index, double value) const

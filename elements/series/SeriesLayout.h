@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/axes/CategorySlots.h"
 #include "elements/series/Orientation.h"
 
 /// What turns values into chart-relative pixels, and pixels back into values.
@@ -8,14 +9,13 @@ struct SeriesLayout
     Orientation orientation;
     CRect plot;
     int divisions = 0; ///< Of the category axis.
+    CategorySlots slots;
     bool betweenTicks = true;
     bool percent = false;
     double minimum = 0; ///< Of the value axis.
     double maximum = 0;
     double pixelsPerUnit = 0;
 
-    /// The pixels of one category.
-    int SlotSize() const;
     /// How far a value lies from the category axis, in its own units. One beyond the value axis stops at its end.
     double ClampToAxis(double value) const;
 
@@ -29,6 +29,7 @@ struct SeriesLayout
     Span StackedBar(int index) const;
 
 private:
+    int WholeSlot() const { return static_cast<int>(slots.size); }
     double Baseline() const;
     int AlongOf(int index) const;
     int HeightOf(int index, double value) const;

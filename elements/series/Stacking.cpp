@@ -14,12 +14,6 @@ double SaturatingSum(double a, double b)
     return std::clamp(a + b, -DBL_MAX, DBL_MAX);
 }
 
-double ValueAt(const CChartData& data, int series, int index)
-{
-    const CValueArray& values = data.Values(series);
-    return values.IsValidIndex(index) ? FiniteOrZero(values[index]) : 0.0;
-}
-
 /// Where a further value of either sign starts in one category.
 struct Bases
 {
@@ -35,7 +29,7 @@ Bases BasesUnder(const CChartData& data, int series, int index, bool signsApart)
     Bases bases;
     for (int below = 0; below < series; ++below)
     {
-        const double value = ValueAt(data, below, index);
+        const double value = CellValue(data, below, index);
         if (!signsApart || value > 0)
             bases.rising = SaturatingSum(bases.rising, value);
         if (!signsApart || value < 0)
@@ -44,21 +38,21 @@ Bases BasesUnder(const CChartData& data, int series, int index, bool signsApart)
     return bases;
 }
 
-/// The sum of a category's magnitudes.
-double CategoryTotal(const CChartData& data, int index, std::optional<int> withoutSeries = {})
+/// The sum of a category's magnitudes, with or without one series.
+double CategoryTotal(const CChartData& data, int index, std::optional<int> withoutSeries)
 {
     double total = 0;
     for (int series = 0, count = data.SeriesCount(); series < count; ++series)
     {
         if (series != withoutSeries)
-            total = SaturatingSum(total, std::abs(ValueAt(data, series, index)));
+            total = SaturatingSum(total, std::abs(CellValue(data, series, index)));
     }
     return total;
 }
 
 StackedValue Stack(const CChartData& data, int series, int index, StackRule rule)
 {
-    const double value = ValueAt(data, series, index);
+    const double value = CellValue(data, series, index);
     if (!rule.stacked)
         return {0, value};
 
@@ -67,7 +61,7 @@ StackedValue Stack(const CChartData& data, int series, int index, StackRule rule
     if (!rule.percent)
         return {base, top};
 
-    const double total = CategoryTotal(data, index);
+    const double total = CategoryTotal(data, index, {});
     return total == 0 ? StackedValue{} : StackedValue{base / total, top / total};
 }
 
@@ -81,6 +75,17 @@ std::optional<double> ValueForShare(double share, double base, double others, in
 }
 
 } // namespace
+
+double CellValue(const CChartData& data, int series, int index)
+{
+    const CValueArray& values = data.Values(series);
+    return values.IsValidIndex(index) ? FiniteOrZero(values[index]) : 0.0;
+}
+
+double CategoryTotal(const CChartData& data, int index)
+{
+    return CategoryTotal(data, index, {});
+}
 
 std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, StackRule rule)
 {
@@ -115,7 +120,7 @@ std::vector<std::vector<StackedValue>> GetAllStackedValues(const CChartData& dat
         Bases bases;
         for (int series = 0; series < seriesCount; ++series)
         {
-            const double value = ValueAt(data, series, index);
+            const double value = CellValue(data, series, index);
             if (index < data.GetValueCount(series))
             {
                 const double base = bases.For(value);

@@ -25,6 +25,10 @@ std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, S
 
 /// The same for every series at once, in the time that it takes to read the values once.
 std::vector<std::vector<StackedValue>> GetAllStackedValues(const CChartData& data, StackRule rule);
+/// A value as it stands in its series, unstacked; 0 when it is missing or not finite.
+double CellValue(const CChartData& data, int series, int index);
+/// The sum of the magnitudes of all series' values in one category, of which a percent label shows a share.
+double CategoryTotal(const CChartData& data, int index);
 
 /// The inverse: the value that puts a point's top there while the other series stay, if a finite one does.
 std::optional<double> ValueForTop(const CChartData& data, int series, int index, StackRule rule, double top);

@@ -13,8 +13,8 @@ public:
     CChartDataTitle(CChartSeries& series, int pointIndex);
     ~CChartDataTitle() override;
 
-    /// Writes the label's text and places it at the point's chart-relative position. `value` is what the point shows,
-    /// `absoluteSum` the sum of the magnitudes of all such values of the series.
+    /// Writes the label's text and places it at the point's chart-relative position. `value` is the point's own value,
+    /// `absoluteSum` the sum of magnitudes that a percent label shows its share of.
     void Update(CPoint anchor, double value, double absoluteSum);
 
     tagTITLEPROPERTY* FindRecord() const override;

@@ -57,6 +57,7 @@ void CChartTitle::PlaceDefault()
     const CSize text = TextExtent(*record);
     record->rect = IsVertical(record->lf) ? VerticalTitleRect(text, chart.left + margin, chart.CenterPoint().y)
                                           : HorizontalTitleRect(text, chart.CenterPoint().x, chart.top + margin);
+    SyncTracker();
 }
 
 CRect CChartTitle::GetRect() const
@@ -75,6 +76,13 @@ void CChartTitle::RemeasureFromTracker(tagTITLEPROPERTY& record)
     const CRect horizontal(m_tracker.m_rect.TopLeft(), TextExtent(record));
     m_tracker.m_rect = IsVertical(record.lf) ? Turned(horizontal) : horizontal;
     record.rect = m_tracker.m_rect - m_chart.m_ptOrigin;
+}
+
+void CChartTitle::FitToText()
+{
+    tagTITLEPROPERTY* record = FindRecord();
+    if (record && record->bShow && record->HasText() && !m_pEditor)
+        RemeasureFromTracker(*record);
 }
 
 void CChartTitle::Draw()

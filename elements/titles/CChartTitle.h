@@ -40,6 +40,8 @@ public:
     void SyncTracker();
     /// The record's rectangle in window coordinates.
     CRect GetRect() const;
+    /// Takes the size of its text, keeping its corner, as its next draw will.
+    void FitToText();
     void Draw();
 
     // Mouse and commands (CChartTitleInput.cpp)

@@ -25,12 +25,10 @@ protected:
         SetChartBkColor(RGB(10, 20, 200), CHART_ELEM_PLOTAREA, 0, 0, host.doc);
     }
 
-    /// The layout takes sizes from the draw before, so it needs two to come to rest.
     std::vector<COLORREF> PictureOf(int sheet)
     {
         host.sheet = sheet;
         EraseTrackerHandle(sheet, host.doc);
-        host.Paint();
         return host.Paint().Pixels();
     }
 

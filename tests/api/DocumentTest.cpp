@@ -1,4 +1,5 @@
 #include "classlib/base/CMemFile.h"
+#include "core/model/CChartData.h"
 #include "tests/api/ApiFixture.h"
 #include "tests/support/HeapBlocks.h"
 #include "tests/support/InputDriver.h"
@@ -111,6 +112,61 @@ TEST_F(Document, SavedChartsLoadInStackingOrderAndSaveAndLookTheSame)
     EraseTrackerHandle(0, doc);
     EXPECT_TRUE(host.Paint().Pixels() == picture);
     EXPECT_FALSE(IsModified(0, doc));
+}
+
+TEST_F(Document, AChartDrawnOnceSavesTheSameAfterEveryOpenDrawAndSave)
+{
+    constexpr CRect kFirst = TestHost::kFirstChartRect;
+    constexpr DWORD kBars = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+    constexpr int kValues = kLabelChoiceValue;
+    const std::wstring longText(60, L'x');
+    const struct
+    {
+        const char* name;
+        DWORD type;
+        CRect rect;
+        LPCWSTR category;
+        int labels;
+        bool title;
+        CRect resized; ///< Empty for none.
+    } cases[] = {
+        {"pie with labels", CHART_TYPE_PIE, kFirst, L"Q1", kValues, false, {}},
+        {"pie with long categories", CHART_TYPE_PIE, {60, 60, 260, 210}, longText.c_str(), kValues, false, {}},
+        {"resized pie", CHART_TYPE_PIE, kFirst, L"Q1", kLabelChoicePercent, false, {10, 10, 700, 200}},
+        {"resized columns with a title", CHART_TYPE_COLUMN, kFirst, L"Q1", kLabelChoiceNone, true, {0, 0, 300, 500}},
+        {"narrow bars with long names", kBars, {60, 60, 200, 160}, longText.c_str(), kLabelChoiceNone, true, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host.book.Set(L"B1", c.category);
+        host.book.Set(L"A2", c.category);
+        host.AddChartAt(c.rect, c.type);
+        ShowDataSign(c.labels, 0, 0, doc);
+        if (c.title)
+        {
+            CString title = L"Sales";
+            SetChartTitle(0, &title, 0, doc);
+            host.Paint();
+        }
+        if (!c.resized.IsRectEmpty())
+            SetChartRect(0, &c.resized, 0, doc, FALSE);
+        host.Paint();
+        const std::vector<BYTE> drawn = host.SavedBytes();
+
+        for (int round = 0; round < 2; ++round)
+        {
+            DestroyChart(0, 0, doc);
+            ASSERT_TRUE(LoadBytes(drawn));
+            host.BindCharts();
+            host.Paint();
+            EXPECT_TRUE(host.SavedBytes() == drawn) << round;
+            const CChartData& data = *GetDataHandle(0, 0, doc);
+            for (const CRect& rect : {data.m_rcLayout, data.m_rcPlot, data.m_rcPie})
+                EXPECT_TRUE(rect.right >= rect.left && rect.bottom >= rect.top) << rect;
+        }
+        DestroyChart(0, 0, doc);
+    }
 }
 
 TEST_F(Document, ChartsLoadedBesideBoundOnesGetTheWindowAndTheirPlace)

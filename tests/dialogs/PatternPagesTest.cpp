@@ -210,14 +210,41 @@ TEST_F(AxisLimits, MinimumMustLieBelowMaximum)
     ExpectLimits(kFixedBoth, 5, 6);
 }
 
+TEST_F(AxisLimits, LettersAreRefusedWithTheFocusBackInTheirField)
+{
+    Confirm(dialog, [&](DialogDriver& d) {
+        d.Click(IDC_FIXED_MINIMUM);
+        d.Click(IDC_FIXED_MAXIMUM);
+        const std::pair<int, const wchar_t*> refused[] = {
+            {IDC_MINIMUM, L"abc"}, {IDC_MAXIMUM, L"2x"}, {IDC_MAXIMUM, L""}, {IDC_MINIMUM, L"inf"}};
+        for (const auto& [edit, text] : refused)
+        {
+            d.Type(IDC_MINIMUM, L"1");
+            d.Type(IDC_MAXIMUM, L"2");
+            d.Type(edit, text);
+            d.SelectTab(1);
+            d.Click(IDOK);
+
+            const DialogDriver complaint(d.Front());
+            ASSERT_NE(complaint.Window(), d.Window()) << text;
+            complaint.PressKey(VK_RETURN);
+            EXPECT_EQ(DialogDriver::FocusedControl(), edit) << text;
+            ExpectLimits(0, 0, 0);
+        }
+        d.Type(IDC_MINIMUM, L" 1 ");
+        d.Type(IDC_MAXIMUM, L"2");
+    });
+    ExpectLimits(kFixedBoth, 1, 2);
+}
+
 TEST_F(AxisLimits, OneFixedLimitTakesAnyValueAndTheOtherKeepsItsOwn)
 {
     data.SetCustomYMinMax(1, 2, kFixedBoth);
     Confirm(dialog, [](DialogDriver& d) {
         d.Click(IDC_FIXED_MINIMUM);
-        d.Type(IDC_MAXIMUM, L"nan");
+        d.Type(IDC_MAXIMUM, L"-3");
     });
-    ExpectLimits(kFixedMaximum, 1, 0);
+    ExpectLimits(kFixedMaximum, 1, -3);
 }
 
 TEST_F(AxisLimits, ValuesThatTheEditsCannotShowSurvive)

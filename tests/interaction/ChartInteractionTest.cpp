@@ -22,11 +22,7 @@ constexpr CPoint kOnChartArea(kRect.right - 30, kRect.top + 20);
 class ChartInteraction : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        host.AddChart();
-        host.Paint(); // the layout takes the titles' sizes from the draw before
-    }
+    void SetUp() override { host.AddChart(); }
 
     CChartData& Data() const { return *GetDataHandle(0, 0, host.doc); }
     CRect InWindow(const CRect& rect) const { return rect + host.ChartRect().TopLeft(); }

@@ -25,12 +25,7 @@ protected:
     /// The middle of a chart-relative rectangle, in the window.
     CPoint On(const CRect& rect) const { return rect.CenterPoint() + Chart().m_ptOrigin; }
 
-    /// The layout takes the titles' sizes from the draw before, so it needs two to come to rest.
-    void Repaint()
-    {
-        host.Paint();
-        host.Paint();
-    }
+    void Repaint() { host.Paint(); }
 
     /// Values so large that the value axis names their unit.
     void ShowUnitTitle()

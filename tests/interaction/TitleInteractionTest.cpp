@@ -104,4 +104,22 @@ TEST_F(TitleInteraction, ClearHidesOnlyTheTitleUnderTheMenu)
     EXPECT_FALSE(Data().m_title.bShow);
 }
 
+TEST_F(TitleInteraction, AClearedUnitStaysClearedUntilTheValuesNeedAUnitAnew)
+{
+    ShowUnitTitle();
+    const tagTITLEPROPERTY& unit = Data().m_axisY.unitTitle;
+    user.RightClick(On(unit.rect), ID_CHART_CLEAR);
+    Repaint();
+    EXPECT_FALSE(unit.bShow);
+    SetChartType(CHART_TYPE_LINE, 0, host.sheet, host.doc);
+    Repaint();
+    EXPECT_FALSE(unit.bShow) << "in an axis made anew";
+
+    host.book.Set(L"E4", 20);
+    host.SetCells(0, TestHost::kSampleRange);
+    Repaint();
+    ShowUnitTitle();
+    EXPECT_TRUE(unit.bShow);
+}
+
 } // namespace

@@ -6,12 +6,43 @@ namespace
 constexpr int kNamePicker = IDC_PICKER_FIRST;
 constexpr int kValuesPicker = IDC_PICKER_FIRST + 1;
 
+/// What turning the series moves around.
+struct Shape
+{
+    Texts categories;
+    std::wstring categoryRange;
+    Texts names, ranges, nameRefs;
+
+    bool operator==(const Shape&) const = default;
+    friend void PrintTo(const Shape& shape, std::ostream* out)
+    {
+        *out << testing::PrintToString(shape.categories) << ' ' << testing::PrintToString(shape.categoryRange) << ' '
+             << testing::PrintToString(shape.names) << ' ' << testing::PrintToString(shape.ranges) << ' '
+             << testing::PrintToString(shape.nameRefs);
+    }
+};
+
 class SourceData : public SheetFixture
 {
 protected:
     SourceData() { host.AddChart(); }
 
     static CRect WindowRect(HWND window) { return CWnd::Lookup(window)->GetWindowRect(); }
+    CChart& Chart() const { return static_cast<CChart&>(*Data().m_pChart); }
+    /// The copy that the open sheet edits.
+    const CChartData& Edited() const { return *Chart().m_pWorkData; }
+
+    static Shape ShapeOf(const CChartData& data)
+    {
+        Shape shape{AsTexts(data.m_arrCategories),
+                    std::wstring(data.m_strCategoryRange.View()),
+                    {},
+                    AsTexts(data.m_arrRanges),
+                    AsTexts(data.m_arrNameRefs)};
+        for (int series = 0; series < data.SeriesCount(); ++series)
+            shape.names.emplace_back(data.GetSeriesName(series).View());
+        return shape;
+    }
     void MoveHostTo(int top) { SetWindowPos(host.TopWindow(), nullptr, 40, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
 };
 
@@ -77,7 +108,7 @@ TEST_F(SourceData, RangesThatFormNoBlockAreExplainedInsteadOfShown)
     EXPECT_FALSE(sheet.IsEnabled(IDC_SERIES_IN_ROWS));
 }
 
-TEST_F(SourceData, ARefusedTextChangesNothing)
+TEST_F(SourceData, ARefusedTextIsSaidAtOnceAndNeverTaken)
 {
     struct Case
     {
@@ -86,16 +117,26 @@ TEST_F(SourceData, ARefusedTextChangesNothing)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {kDataAreaTab, IDC_DATA_RANGE, L"B2;E4"},
-        {kDataAreaTab, IDC_DATA_RANGE, L"B1:E1"}, // only texts
-        {kSeriesTab, IDC_SERIES_VALUES, L"oops"},
-        {kSeriesTab, IDC_SERIES_VALUES, L"B1:E1"},
+        {kDataAreaTab, IDC_DATA_RANGE, L"B2;E4"},      {kDataAreaTab, IDC_DATA_RANGE, L"B1:E1"}, // only texts
+        {kDataAreaTab, IDC_DATA_RANGE, L""},           {kSeriesTab, IDC_SERIES_VALUES, L"oops"},
+        {kSeriesTab, IDC_SERIES_VALUES, L"B1:E1"},     {kSeriesTab, IDC_SERIES_VALUES, L""},
+        {kSeriesTab, IDC_CATEGORY_RANGE, L"nonsense"}, {kSeriesTab, IDC_SERIES_NAME, L""},
     };
     const std::vector<BYTE> before = PaintedBytes();
     for (const Case& c : cases)
     {
-        OpenSourceData(c.tab).Type(c.edit, c.text);
-        Sheet().Click(IDOK);
+        const DialogDriver sheet = OpenSourceData(c.tab);
+        sheet.Type(c.edit, c.text);
+        DialogDriver::PressKey(VK_TAB);
+        EXPECT_EQ(DialogDriver::FocusedControl(), c.edit) << c.text;
+        DialogDriver::PressKey(VK_RETURN);
+        sheet.Click(IDOK);
+        EXPECT_TRUE(sheet.IsOpen()) << c.text;
+        EXPECT_EQ(DialogDriver::FocusedControl(), c.edit) << c.text;
+        EXPECT_FALSE(Edited().Differs(Data())) << c.text;
+
+        sheet.Click(IDCANCEL);
+        EXPECT_FALSE(IsSheetOpen()) << c.text;
         EXPECT_EQ(PaintedBytes(), before) << c.text;
     }
 }
@@ -150,15 +191,15 @@ TEST_F(SourceData, TheCategoryRangeSuppliesTextsButNotTheirNumber)
     const std::pair<const wchar_t*, Texts> cases[] = {
         {L"A2:A4", {L"North", L"South", L"West", L""}},
         {L"A2:H2", {L"North", L"10", L"20", L"30"}},
-        {L"nonsense", {L"North", L"10", L"20", L"30"}},
         {L"C1", {L"Q2", L"", L"", L""}},
         {L"A1:B2", {}},
     };
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
     for (const auto& [range, labels] : cases)
     {
-        OpenSourceData(kSeriesTab).Type(IDC_CATEGORY_RANGE, range);
-        Sheet().Click(IDOK);
-        EXPECT_EQ(AsTexts(Data().m_arrCategories), labels) << range;
+        sheet.Type(IDC_CATEGORY_RANGE, range);
+        DialogDriver::PressKey(VK_TAB);
+        EXPECT_EQ(AsTexts(Edited().m_arrCategories), labels) << range;
     }
 }
 
@@ -215,5 +256,86 @@ TEST_F(SourceData, TheChartKeepsThePlaceThatItWasGivenWhileTheSheetWasOpen)
     Sheet().Click(IDOK);
     EXPECT_EQ(host.ChartRect(), moved);
     EXPECT_EQ(Data().m_rcChart + Data().m_ptOrg, moved);
+}
+TEST_F(SourceData, OkTakesWhatItsPagesChangedAndKeepsWhatChangedMeanwhile)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    sheet.Type(IDC_CATEGORY_RANGE, L"A2:A4");
+    DialogDriver::PressKey(VK_TAB);
+
+    CString title = L"Meanwhile";
+    SetChartTitle(0, &title, host.sheet, host.doc);
+    SetChartBkColor(RGB(1, 2, 3), CHART_ELEM_CHARTAREA, 0, host.sheet, host.doc);
+    ShowDataSign(kLabelChoiceNumber, 0, host.sheet, host.doc);
+    const CRect legend = Data().m_rcLegend + CPoint(-20, 10);
+    Data().m_rcLegend = legend; // as dragging the legend leaves it
+    Data().m_bAutoLegend = FALSE;
+    host.book.Set(L"B2", 99);
+    ReGetData(0, host.sheet, host.doc);
+    host.Paint();
+    SetChartData(0, new CArray<double, double>{7, 8}, 3, 0, host.sheet, host.doc);
+    Chart().RemoveSeries(1); // as the legend's and the series' delete commands do
+    EXPECT_EQ(sheet.Selection(IDC_SERIES_LIST), 0);
+    EXPECT_EQ(SendMessageW(sheet.Find(IDC_SERIES_LIST), LB_GETCOUNT, 0, 0), 2) << "the sheet lists the series left";
+    sheet.Click(IDOK);
+
+    EXPECT_EQ(Names(), (Texts{L"North", L"West", L"Series4"}));
+    EXPECT_EQ(Values(2), (Numbers{7, 8}));
+    EXPECT_EQ(Values(0), (Numbers{99, 20, 30, 40}));
+    EXPECT_EQ(AsTexts(Data().m_arrCategories), (Texts{L"North", L"South", L"West", L""}));
+    EXPECT_EQ(Data().m_strCategoryRange, L"A2:A4");
+    EXPECT_STREQ(Data().m_title.szText, L"Meanwhile");
+    EXPECT_EQ(Data().m_patChartArea.crFill, RGB(1, 2, 3));
+    EXPECT_EQ(Data().m_arrSeries[1].nLabelKind, LABEL_NUMBER);
+    EXPECT_EQ(Data().m_rcLegend, legend);
+    EXPECT_FALSE(Data().m_bAutoLegend);
+}
+
+TEST_F(SourceData, ANewBlockOfCellsGivesAllTheSeries)
+{
+    OpenSourceData().Type(IDC_DATA_RANGE, L"A1:C3");
+    DialogDriver::PressKey(VK_TAB);
+    SetChartData(0, new CArray<double, double>{7, 8}, 3, 0, host.sheet, host.doc);
+    Sheet().Click(IDOK);
+    EXPECT_EQ(Names(), (Texts{L"North", L"South"}));
+    EXPECT_EQ(Ranges(), (Texts{L"B2:C2", L"B3:C3"}));
+}
+
+TEST_F(SourceData, TurningTheSeriesTwiceGivesBackTheChart)
+{
+    for (const wchar_t* range : {L"A1:E4", L"B2:E4"})
+    {
+        const DialogDriver sheet = OpenSourceData();
+        sheet.Type(IDC_DATA_RANGE, range);
+        DialogDriver::PressKey(VK_TAB);
+        const Shape first = ShapeOf(Edited());
+
+        sheet.Click(IDC_SERIES_IN_COLUMNS);
+        EXPECT_EQ(ShapeOf(Edited()), (Shape{{L"North", L"South", L"West"},
+                                            L"A2:A4",
+                                            {L"Q1", L"Q2", L"Q3", L"Q4"},
+                                            {L"B2:B4", L"C2:C4", L"D2:D4", L"E2:E4"},
+                                            {L"B1", L"C1", L"D1", L"E1"}}))
+            << range;
+        sheet.Click(IDC_SERIES_IN_ROWS);
+        EXPECT_EQ(ShapeOf(Edited()), first) << range;
+        sheet.Click(IDCANCEL);
+    }
+}
+
+TEST_F(SourceData, ANameTypedForASeriesIsKept)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    sheet.Type(IDC_SERIES_NAME, L"Nord");
+    sheet.Click(IDC_ADD_SERIES);
+    sheet.Type(IDC_SERIES_NAME, L"Extra");
+    DialogDriver::PressKey(VK_TAB);
+    sheet.Choose(IDC_SERIES_LIST, 0);
+    EXPECT_EQ(sheet.Text(IDC_SERIES_NAME), L"Nord");
+    sheet.Click(IDOK);
+
+    ReGetData(0, host.sheet, host.doc);
+    host.Paint();
+    EXPECT_EQ(Names(), (Texts{L"Nord", L"South", L"West", L"Extra"}));
 }
 } // namespace

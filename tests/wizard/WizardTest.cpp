@@ -45,6 +45,25 @@ TEST_F(Wizard, FillsAnEmptyChartStepByStep)
     EXPECT_EQ(host.ChartRect(), place);
 }
 
+TEST_F(Wizard, FinishKeepsWhatTheHostChangedMeanwhile)
+{
+    StartWizard().Click(IDC_WIZ_NEXT);
+    CString title = L"Chosen by the host";
+    SetChartTitle(0, &title, host.sheet, host.doc);
+    SetChartBkColor(RGB(1, 2, 3), CHART_ELEM_CHARTAREA, 0, host.sheet, host.doc);
+    ShowLegend(FALSE, 0, host.sheet, host.doc);
+    Sheet().Click(IDC_WIZ_NEXT);
+    Sheet().SelectTab(kGridlinesTab);
+    Sheet().Click(IDC_SHOW_VALUE_GRID);
+    Sheet().Click(IDC_WIZ_FINISH);
+
+    EXPECT_STREQ(Data().m_title.szText, L"Chosen by the host");
+    EXPECT_EQ(Data().m_patChartArea.crFill, RGB(1, 2, 3));
+    EXPECT_FALSE(Data().m_bShowLegend);
+    EXPECT_FALSE(Data().m_axisY.bShowGrid);
+    EXPECT_EQ(Names(), (Texts{L"North", L"South", L"West"}));
+}
+
 TEST_F(Wizard, PreviewsLeaveNoTraceOnTheChart)
 {
     host.AddChart(CHART_TYPE_LINE);

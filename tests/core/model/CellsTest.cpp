@@ -176,3 +176,34 @@ TEST_F(CellAccess, RereadSkipsBadReferencesAndGrowsWithItsRanges)
     EXPECT_EQ(Names(), (Texts{SeriesName(1), L"2.5", L""}));
     EXPECT_EQ(List(data.m_arrCategories), (Texts{L" Q1 ", L"", L"2024"}));
 }
+
+TEST_F(CellAccess, TurnedSeriesTakeTheLabelsOfTheCellsBesideThem)
+{
+    ASSERT_TRUE(data.ApplyDataArea(L"B2:D4", true));
+    const Table rows = Values();
+    ASSERT_TRUE(data.TurnSeries(false));
+    EXPECT_EQ(List(data.m_arrRanges), (Texts{L"B2:B4", L"C2:C4", L"D2:D4"}));
+    EXPECT_EQ(List(data.m_arrCategories), (Texts{L"1", L"2", L"3"}));
+    EXPECT_EQ(Names(), (Texts{SeriesName(1), SeriesName(2), SeriesName(3)}));
+    ASSERT_TRUE(data.TurnSeries(true));
+    EXPECT_EQ(Values(), rows);
+
+    // Labels that the row above gives, without names beside: they become the names of the columns.
+    data.m_strCategoryRange = L"B1:D1";
+    ASSERT_TRUE(data.TurnSeries(false));
+    EXPECT_EQ(Names(), (Texts{L"Q1", (LoadText(IDS_SERIES_PAGE) + L"2").GetString(), L"2024"}));
+    EXPECT_EQ(List(data.m_arrNameRefs), (Texts{L"B1", L"C1", L"D1"}));
+    EXPECT_EQ(List(data.m_arrCategories), (Texts{L"1", L"2", L"3"}));
+    ASSERT_TRUE(data.TurnSeries(true));
+    EXPECT_EQ(data.m_strCategoryRange, L"B1:D1");
+    EXPECT_EQ(List(data.m_arrCategories), (Texts{L"Q1", L"2", L"2024"}));
+    EXPECT_EQ(Values(), rows);
+
+    // Series that are no longer the rows of one block, one after the other, stay as they are.
+    for (const wchar_t* last : {L"B3:D3", L"B4:C4", L"nonsense"})
+    {
+        data.m_arrRanges[2] = last;
+        EXPECT_FALSE(data.TurnSeries(false)) << last;
+        EXPECT_EQ(Values(), rows) << last;
+    }
+}

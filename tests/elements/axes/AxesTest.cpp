@@ -1,5 +1,6 @@
 #include "elements/axes/CChartXAxis.h"
 #include "elements/axes/CChartYAxis.h"
+#include "elements/series/CChart2Series.h"
 #include "tests/support/DrawnChart.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace
 
 constexpr DWORD kBar = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
 constexpr COLORREF kInk = RGB(1, 2, 200);
+constexpr COLORREF kGridInk = RGB(3, 150, 4);
 
 void UseInk(tagPATTERNPROPERTY& line)
 {
@@ -50,16 +52,29 @@ TEST(Axes, GridlinesAndTicksStandAtWholeSlots)
 
     EXPECT_EQ(drawn.canvas.BoundsOf(kInk), CRect(plot.left, plot.bottom - 7 * 34, plot.right, plot.bottom - 34 + 1));
     EXPECT_EQ(drawn.canvas.Count(kInk, CRect(plot.right - 9, 0, plot.right - 8, plot.bottom)), 7);
+}
 
-    drawn.Data().m_axisY.bShowGrid = FALSE;
-    drawn.Data().m_axisX.patLine.crBorder = kInk;
-    drawn.Data().m_axisX.patLine.nLineMode = MODE_NONE;
-    drawn.Draw();
-    const int tick = plot.left + plot.Width() / 4;
-    EXPECT_EQ(drawn.canvas.Pixel(tick, plot.bottom - 3), kInk);
-    EXPECT_NE(drawn.canvas.Pixel(tick, plot.bottom - 4), kInk);
-    EXPECT_NE(drawn.canvas.Pixel(tick - 1, plot.bottom - 3), kInk);
-    EXPECT_EQ(drawn.canvas.Pixel(tick - 1, plot.bottom), kInk) << "the category line ignores its mode";
+TEST(Axes, TheCategoryAxisLineFollowsItsMode)
+{
+    const struct
+    {
+        int mode;
+        COLORREF line; ///< Of the axis line and its ticks; none shows the plot area's border and fill.
+    } cases[] = {{MODE_CUSTOM, kInk}, {MODE_AUTOMATIC, kBlack}, {MODE_NONE, CLR_NONE}};
+    for (const auto& c : cases)
+    {
+        DrawnChart drawn(CHART_TYPE_LINE | CHART_TYPE_MARKERONLY, {{100, 0, 0, 0}});
+        drawn.Data().m_axisY.bShowGrid = FALSE;
+        drawn.Data().m_axisX.patLine.crBorder = kInk;
+        drawn.Data().m_axisX.patLine.nLineMode = c.mode;
+        const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+        const int tick = plot.left + plot.Width() / 4;
+        const bool none = c.line == CLR_NONE;
+        EXPECT_EQ(drawn.canvas.Pixel(tick, plot.bottom - 3), none ? GetSysColor(COLOR_BTNFACE) : c.line) << c.mode;
+        EXPECT_EQ(drawn.canvas.Pixel(tick - 1, plot.bottom), none ? GetSysColor(COLOR_BTNSHADOW) : c.line) << c.mode;
+        EXPECT_NE(drawn.canvas.Pixel(tick, plot.bottom - 4), c.line) << c.mode;
+        EXPECT_NE(drawn.canvas.Pixel(tick - 1, plot.bottom - 3), c.line) << c.mode;
+    }
 }
 
 TEST(Axes, TheCategoryAxisLiesOnTheZeroLine)
@@ -79,17 +94,71 @@ TEST(Axes, TheCategoryAxisLiesOnTheZeroLine)
     EXPECT_EQ(bars.Frame().CategoryAxis()->GetAxisRect().right, plot.left + zero);
 }
 
-TEST(Axes, FixedLimitsHideLabelsAndLeaveTheScale)
+TEST(Axes, FixedLimitsBoundTheAxis)
 {
-    DrawnChart drawn(CHART_TYPE_COLUMN, {{100}});
-    UseInkForLabels(drawn.Data().m_axisY);
-    drawn.Data().SetCustomYMinMax(30, 60, kFixedBoth);
-    drawn.WithoutTexts().Draw();
+    const struct
+    {
+        int kind;
+        double min, max;
+        double first;  ///< Label, at the foot.
+        bool labelled; ///< The maximum, which whole steps from the first label reach.
+    } cases[] = {
+        {kFixedMaximum, 0, 150, 0, true},
+        {kFixedBoth, 10, 50, 10, true},
+        {kFixedBoth, -50, 150, -50, true},
+        {kFixedMaximum, 0, 137, 0, false},
+    };
+    const std::vector<double> values = {197.5, 100, 30, 0};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.min << " to " << c.max);
+        DrawnChart drawn(CHART_TYPE_COLUMN, {values});
+        UseInkForLabels(drawn.Data().m_axisY);
+        UseInk(drawn.Data().m_axisY.patGrid);
+        drawn.Data().m_axisY.patGrid.crBorder = kGridInk;
+        drawn.Data().SetCustomYMinMax(c.min, c.max, c.kind);
+        const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+        const auto& series = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(0));
 
-    const CRect labels = drawn.canvas.BoundsOf(kInk);
-    EXPECT_EQ(drawn.Data().m_axisY.nDivisions, 7);
-    EXPECT_NEAR(labels.top, 267 - 4 * 34, 15);
-    EXPECT_NEAR(labels.bottom, 267 - 2 * 34, 15);
+        // A value beyond the maximum stops at the axis' end, which the top gridline marks if it is labelled.
+        const int end = series.GetBarRect(0).top;
+        std::vector<int> gridlines;
+        for (int y = plot.top; y < plot.bottom; ++y)
+        {
+            if (drawn.canvas.Pixel(plot.right - 2, y) == kGridInk)
+                gridlines.push_back(y);
+        }
+        ASSERT_GE(gridlines.size(), 3U);
+        const int division = gridlines[1] - gridlines[0];
+        EXPECT_GE(end, plot.top);
+        EXPECT_EQ(std::abs(gridlines[0] - end) <= 1, c.labelled);
+        EXPECT_LT(gridlines[0] - end, division);
+        // The labels stand beside the gridlines, from the foot to the top one.
+        EXPECT_NEAR(drawn.canvas.BoundsOf(kInk).top, gridlines[0] - 10, 3);
+        EXPECT_NEAR(drawn.canvas.BoundsOf(kInk).bottom, plot.bottom, 3);
+
+        // The others lie in proportion between the foot and the end, and one below the first label at the foot.
+        for (int point = 1; point < 4; ++point)
+        {
+            const double shown = std::clamp(values[point], c.first, c.max);
+            const double height = (shown - c.first) / (c.max - c.first) * (plot.bottom - end);
+            const CRect bar = series.GetBarRect(point);
+            EXPECT_NEAR(shown >= 0 ? bar.top : bar.bottom, plot.bottom - height, 2) << values[point];
+        }
+    }
+}
+
+TEST(Axes, AFixedMinimumAloneStartsTheAxis)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{197.5, 0}});
+    drawn.Data().SetCustomYMinMax(20, 0, kFixedMinimum);
+    const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+    const tagAXISPROPERTY& axis = drawn.Data().m_axisY;
+    EXPECT_EQ(drawn.Frame().ValueAxis()->Divide(plot.Height()).start, 20);
+    EXPECT_GE(20 + axis.nDivisions * axis.dStep, 197.5);
+    const CRect zero = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(0)).GetBarRect(1);
+    EXPECT_EQ(zero.top, plot.bottom);
+    EXPECT_EQ(zero.bottom, plot.bottom);
 }
 
 TEST(Axes, WideCategoryLabelsAreThinned)
@@ -105,6 +174,18 @@ TEST(Axes, WideCategoryLabelsAreThinned)
     std::swap(labels[0], labels[1]);
     const CRect plot = drawn.Draw().Data().m_rcPlot;
     EXPECT_NEAR(drawn.canvas.BoundsOf(kInk).left, plot.left + plot.Width() / 12 / 2, 2);
+}
+
+TEST(Axes, CategoryLabelsStayReadableOverNegativeColumns)
+{
+    for (const DWORD type : {CHART_TYPE_COLUMN, kBar})
+    {
+        DrawnChart drawn(type, {{-50, -50}});
+        UseInkForLabels(drawn.Data().m_axisX);
+        drawn.WithoutTexts().Draw();
+        const CRect bar = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(0)).GetBarRect(0);
+        EXPECT_GT(drawn.canvas.Count(kInk, bar), 10) << std::hex << type;
+    }
 }
 
 TEST(Axes, AnAreaHasALabelOnEveryTick)

@@ -50,6 +50,75 @@ TEST(AxisScale, LabelsCoverEveryRange)
     }
 }
 
+TEST(AxisScale, FixedEndsTakeThePlaceOfTheComputedOnes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        int kind;
+        double min, max;
+        ValueRange expected;
+        FixedEnds fixed;
+    } cases[] = {
+        {kFixedMaximum, 0, 150, {-5, 150}, {.max = true}},
+        {kFixedBoth, 10, 50, {10, 50}, {.min = true, .max = true}},
+        {kFixedMinimum, 20, 0, {20, 100}, {.min = true}},
+        {kFixedMinimum, 200, 0, {200, 200}, {.min = true}},
+        {kFixedMaximum, 0, -10, {-5, 100}, {}},      // below every value: no length left
+        {kFixedBoth, 5, 5, {5, 100}, {.min = true}}, // the maximum gives way
+        {kFixedBoth, nan, infinity, {-5, 100}, {}},  // as a damaged file may hold
+        {kFixedMinimum, -1e308, 0, {-1e300, 100}, {.min = true}},
+    };
+    DrawnChart chart(CHART_TYPE_COLUMN, {});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.min << " to " << c.max);
+        chart.Data().SetCustomYMinMax(c.min, c.max, c.kind);
+        const AxisRange range = FixEnds({-5, 100}, chart.Data());
+        EXPECT_EQ(range.values.min, c.expected.min);
+        EXPECT_EQ(range.values.max, c.expected.max);
+        EXPECT_EQ(range.fixed.min, c.fixed.min);
+        EXPECT_EQ(range.fixed.max, c.fixed.max);
+    }
+}
+
+TEST(AxisScale, FixedEndsShapeTheScale)
+{
+    const struct
+    {
+        ValueRange range;
+        FixedEnds fixed;
+        double step;
+        int divisions;
+        double start;
+        int slot;
+        int zeroLine;
+    } cases[] = {
+        {{0, 150}, {.max = true}, 25, 6, 0, 50, 0},              // the usual 20 would not reach 150
+        {{0, 100}, {.max = true}, 10, 10, 0, 30, 0},             // nor 15 reach 100
+        {{10, 50}, {.min = true, .max = true}, 5, 8, 10, 37, 0}, // the usual one does
+        {{-80, -10}, {.max = true}, 10, 8, -90, 37, 296},        // values below zero, the category axis on top
+        {{0, 137}, {.max = true}, 15, 9, 0, 32, 0},              // no round step reaches it: it ends unlabelled
+        {{-7, 20}, {.min = true}, 5, 6, -7, 50, 70},             // a fixed minimum alone starts the labels
+        {{0, 1e300}, {.max = true}, 1e299, 10, 0, 30, 0},        // shares far beyond 100 %
+        {{-1e300, 1}, {.min = true}, 1e299, 10, -1e300, 30, 299},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.range.min << " to " << c.range.max);
+        const AxisScale scale = ChooseScale(c.range, 10, 300, c.range.max == 1 || c.range.max == 1e300, c.fixed);
+        EXPECT_NEAR(scale.step, c.step, c.step * 1e-12);
+        EXPECT_EQ(scale.divisions, c.divisions);
+        const ValueDivisions divisions = DivideValueAxis(c.range, scale.step, scale.divisions, c.fixed, 300);
+        EXPECT_DOUBLE_EQ(divisions.start, c.start);
+        EXPECT_EQ(divisions.slot, c.slot);
+        EXPECT_EQ(divisions.marks, std::min(300 / c.slot, c.divisions));
+        EXPECT_EQ(divisions.zeroLine, c.zeroLine);
+        EXPECT_NEAR(scale.pixelsPerUnit, c.slot / c.step, c.slot / c.step * 1e-12);
+    }
+}
+
 TEST(AxisScale, ACountThatWouldMoreThanDoubleGrowsByHalf)
 {
     EXPECT_EQ(DampDivisions(16, 5), 7);

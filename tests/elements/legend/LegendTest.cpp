@@ -140,6 +140,28 @@ TEST(Legend, APieListsItsPlottedSlices)
     EXPECT_EQ(c.Entry(2).Width(), c.chart.MeasureText(c.Data().m_lfLegend, L"3").cx + 27);
 }
 
+TEST(Legend, ASliceWithoutACategoryIsNamedLikeANewSeriesInTheChartsLanguage)
+{
+    const struct
+    {
+        LANGID language;
+        LPCWSTR third;
+    } cases[] = {{1033, L"Series3"}, {2052, L"系列3"}, {1028, L"數列3"}};
+    for (const auto& c : cases)
+    {
+        Localize(c.language);
+        DrawnChart d(CHART_TYPE_PIE, {{1, 2, 3}});
+        d.Data().m_arrCategories.SetSize(1);
+        d.Draw();
+        Localize(1033);
+
+        const LOGFONTW& font = d.Data().m_arrSeries[0].points[2].font.lf;
+        const int symbolRoom = 450 * 6 / 100;
+        EXPECT_EQ(d.chart.m_pLegend->EntryRects().at(2).Width(), d.chart.MeasureText(font, c.third).cx + symbolRoom)
+            << c.language;
+    }
+}
+
 TEST(Legend, PressesGoFromTheBoxToItsEntries)
 {
     LegendChart c(CHART_TYPE_COLUMN);

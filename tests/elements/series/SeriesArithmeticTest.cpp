@@ -24,6 +24,7 @@ SeriesLayout UprightLayout()
     return {.orientation = Orientation(false, CRect(50, 220, 351, 240)),
             .plot = CRect(50, 20, 351, 220),
             .divisions = 4,
+            .slots = {.size = 75, .whole = true},
             .maximum = 100,
             .pixelsPerUnit = 2};
 }
@@ -32,6 +33,7 @@ SeriesLayout LyingLayout()
 {
     SeriesLayout layout = UprightLayout();
     layout.orientation = Orientation(true, CRect(10, 20, 50, 220));
+    layout.slots.size = 50;
     return layout;
 }
 
@@ -154,6 +156,39 @@ TEST(SeriesLayout, BarsShareTheirSlot)
     const SeriesLayout lying = LyingLayout();
     EXPECT_EQ(lying.orientation.Box(lying.ClusteredBar(0, 0, 3), {0, -8}), CRect(42, 202, 50, 214));
     EXPECT_EQ(lying.orientation.Box(lying.StackedBar(1), {10, 30}), CRect(60, 133, 80, 158));
+}
+
+TEST(SeriesLayout, CategoriesTakeWholePixelsWhereTheyHaveRoom)
+{
+    const struct
+    {
+        int categories;
+        CategoryShape shape;
+        CategorySlots expected;
+    } cases[] = {
+        {181, CategoryShape::Points, {2, true}},      {200, CategoryShape::Points, {1.81, false}},
+        {25, CategoryShape::Columns, {14, true}},     {46, CategoryShape::Columns, {362.0 / 46, false}},
+        {90, CategoryShape::Stack, {4, true}},        {121, CategoryShape::Stack, {362.0 / 121, false}},
+        {400, CategoryShape::Points, {0.905, false}},
+    };
+    for (const auto& c : cases)
+    {
+        const CategorySlots slots = DivideCategories(362, c.categories, c.shape, 3);
+        EXPECT_DOUBLE_EQ(slots.size, c.expected.size) << c.categories;
+        EXPECT_EQ(slots.whole, c.expected.whole) << c.categories;
+    }
+
+    // Fractional slots still give every column a pixel of its own beside the others, and one where they overlap.
+    SeriesLayout layout = UprightLayout();
+    layout.slots = {.size = 6, .whole = false};
+    EXPECT_EQ(layout.ClusteredBar(10, 0, 3), (Span{60, 62}));
+    EXPECT_EQ(layout.ClusteredBar(10, 1, 3), (Span{62, 63}));
+    EXPECT_EQ(layout.ClusteredBar(10, 2, 3), (Span{63, 65}));
+    EXPECT_EQ(layout.StackedBar(10), (Span{61, 64}));
+    EXPECT_EQ(layout.PointAt(10, 0).x, 50 + 63);
+    layout.slots.size = 0.5;
+    EXPECT_EQ(layout.ClusteredBar(10, 2, 3), (Span{7, 8}));
+    EXPECT_EQ(layout.StackedBar(10), (Span{5, 6}));
 }
 
 TEST(Polyline, IsCrossedBetweenItsPoints)

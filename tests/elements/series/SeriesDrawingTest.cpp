@@ -114,6 +114,54 @@ TEST(SeriesDrawing, OddValuesAndLengthsAreDrawnAlikeEveryTime)
     }
 }
 
+TEST(SeriesDrawing, ManyCategoriesShowEveryValueOnItsOwnCategory)
+{
+    const struct
+    {
+        DWORD type;
+        int categories;
+    } cases[] = {{kColumn, 20}, {kColumn, 50}, {kColumn | kStacked, 150}, {kBar, 60}, {kLine, 200},
+                 {kLine, 365},  {kArea, 365}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type << std::dec << ", " << c.categories << " categories");
+        DrawnChart::Table table(3);
+        for (int series = 0; series < 3; ++series)
+        {
+            for (int category = 0; category < c.categories; ++category)
+                table[series].push_back(10 + (series * 37 + category * 23) % 85);
+        }
+        // With its legend and titles, which leave the columns of 20 categories two pixels.
+        DrawnChart drawn(c.type, table);
+        drawn.Data().m_axisY.bShowGrid = FALSE;
+        drawn.Draw();
+
+        // The categories follow each other across the whole plot, and every column shows its colour.
+        const CRect plot = drawn.Data().m_rcPlot;
+        const bool horizontal = c.type & CHART_TYPE_HORIZONTAL;
+        const int length = horizontal ? plot.Height() : plot.Width();
+        for (int series = 0; series < 3; ++series)
+        {
+            const CChartSeries& shown = *drawn.Frame().GetSeries(series);
+            int previous = -1;
+            for (int category = 0; category < c.categories; ++category)
+            {
+                const CPoint point = shown.Points().at(category);
+                const int along = horizontal ? plot.bottom - point.y : point.x - plot.left;
+                ASSERT_GE(along, previous) << series << ", " << category;
+                previous = along;
+                if (c.type & kColumn)
+                {
+                    const CRect bar = static_cast<const CChart2Series&>(shown).GetBarRect(category);
+                    ASSERT_EQ(drawn.canvas.Pixel(bar.CenterPoint()), AutomaticColor(series))
+                        << series << ", " << category;
+                }
+            }
+            EXPECT_GT(previous, length * 9 / 10) << series;
+        }
+    }
+}
+
 TEST(SeriesDrawing, StackedBarsStandOnTheirOwnSign)
 {
     const Plot plot(kBar | kStacked, {{-2, 5}, {3, -0.0001}, {-1, 3}});
@@ -214,7 +262,7 @@ TEST(SeriesLabels, StandClearOfTheirPointAndFollowTheUsersOffset)
     Plot line(kLine | kStacked, {{1, 1}, {2, 9}});
     line.Data().SetDataSignKind(kLabelChoiceValue);
     line.Draw();
-    EXPECT_STREQ(line.Record(1, 0).label.szText, L"3");
+    EXPECT_STREQ(line.Record(1, 0).label.szText, L"2");
     EXPECT_EQ(line.Record(1, 0).label.rect.left, line.Point(1, 0).x + 10);
 
     Plot bars(kBar, {{4, -3, -9, 9}});

@@ -147,6 +147,42 @@ TEST_F(DataLabels, FollowTheirValuesUnlessTheyAreCustom)
     EXPECT_STREQ(Point(1).label.szText, L"7");
 }
 
+TEST(Titles, ALabelShowsItsOwnValueAndItsShareOfTheCategory)
+{
+    constexpr DWORD kStacked = CHART_TYPE_STACKED;
+    constexpr DWORD kPercent = CHART_TYPE_STACKED | CHART_TYPE_PERCENT;
+    const struct
+    {
+        DWORD type;
+        DrawnChart::Table table;
+        int choice;
+        std::vector<std::wstring> texts; ///< Of the first point of each series, or of each slice.
+    } cases[] = {
+        {CHART_TYPE_COLUMN | kStacked, {{40}, {30}, {10}}, kLabelChoiceValue, {L"40", L"30", L"10"}},
+        {CHART_TYPE_LINE | kStacked, {{40}, {-30}, {10}}, kLabelChoiceValue, {L"40", L"-30", L"10"}},
+        {CHART_TYPE_AREA | kPercent, {{1}, {1}, {2}}, kLabelChoiceValue, {L"1", L"1", L"2"}},
+        {CHART_TYPE_LINE | kPercent, {{1}, {1}, {2}}, kLabelChoicePercent, {L"25%", L"25%", L"50%"}},
+        {CHART_TYPE_COLUMN, {{1, 9}, {-3, 1}}, kLabelChoicePercent, {L"25%", L"75%"}},
+        {CHART_TYPE_PIE, {{1, 1, 2}, {5, 5, 5}}, kLabelChoicePercent, {L"25%", L"25%", L"50%"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        DrawnChart d(c.type, c.table);
+        d.WithoutTexts().Data().SetDataSignKind(c.choice);
+        d.Draw();
+
+        const CChartData& data = d.Data();
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < std::ssize(c.texts); ++i)
+        {
+            const tagSERIESPROPERTY& series = data.m_arrSeries[c.type == CHART_TYPE_PIE ? 0 : i];
+            texts.emplace_back(series.points[c.type == CHART_TYPE_PIE ? i : 0].label.szText);
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
 TEST_F(DataLabels, AMovedLabelIsTiedToItsPoint)
 {
     const CPoint anchor = Series().Points()[1];
