@@ -104,7 +104,7 @@ double Growth(CDC& dc, DWORD type, int labels, const std::function<void(const Be
     return RatioOfMedians([&] { work(many); }, [&] { work(few); }, kRounds);
 }
 
-/// Ten times the series, of a few points each.
+/// Ten times the series, of a few points each with its share as its label.
 double SeriesGrowth(CDC& dc, DWORD type)
 {
     constexpr int kRounds = 5;
@@ -114,7 +114,10 @@ double SeriesGrowth(CDC& dc, DWORD type)
     const BenchChart few(type, kFewSeries, kPoints);
     const BenchChart many(type, kManySeries, kPoints);
     for (const BenchChart* chart : {&few, &many})
+    {
+        ShowDataSign(kPercentLabels, 0, 0, chart->Doc());
         chart->Draw(dc);
+    }
     return RatioOfMedians([&] { many.Draw(dc); }, [&] { few.Draw(dc); }, kRounds);
 }
 
