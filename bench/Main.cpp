@@ -104,6 +104,23 @@ double Growth(CDC& dc, DWORD type, int labels, const std::function<void(const Be
     return RatioOfMedians([&] { work(many); }, [&] { work(few); }, kRounds);
 }
 
+/// Ten times the series, of a few points each with its share as its label.
+double SeriesGrowth(CDC& dc, DWORD type)
+{
+    constexpr int kRounds = 5;
+    constexpr int kFewSeries = 100;
+    constexpr int kManySeries = 1'000;
+    constexpr int kPoints = 10;
+    const BenchChart few(type, kFewSeries, kPoints);
+    const BenchChart many(type, kManySeries, kPoints);
+    for (const BenchChart* chart : {&few, &many})
+    {
+        ShowDataSign(kPercentLabels, 0, 0, chart->Doc());
+        chart->Draw(dc);
+    }
+    return RatioOfMedians([&] { many.Draw(dc); }, [&] { few.Draw(dc); }, kRounds);
+}
+
 void SaveAndLoad(const BenchChart& chart, CFile& file)
 {
     constexpr int kMajorVersion = 7;
@@ -131,6 +148,7 @@ void ReportGrowth(CDC& dc)
     Report("growth_stacked_labels", Growth(dc, stacked, kValueLabels, draw));
     Report("growth_percent_labels", Growth(dc, stacked | CHART_TYPE_PERCENT, kPercentLabels, draw));
     Report("growth_pie_labels", Growth(dc, CHART_TYPE_PIE, kPercentLabels, draw));
+    Report("growth_percent_series", SeriesGrowth(dc, CHART_TYPE_AREA | CHART_TYPE_STACKED | CHART_TYPE_PERCENT));
     Report("growth_reload", Growth(dc, CHART_TYPE_LINE, kNoLabels, reload));
     Report("growth_save_load", Growth(dc, CHART_TYPE_LINE, kNoLabels, saveAndLoad));
 }

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 bool IsWebAddress(const CString& text)
 {
     const CString lower = CString(text).MakeLower();
@@ -22,7 +24,18 @@ CStaticFont::CStaticFont()
 
 CStaticFont& CStaticFont::SetLogFont(const LOGFONTW& font)
 {
-    m_font.CreateFontIndirect(&font);
+    // No higher or wider than the control: a larger sample would show a part of one glyph, at the cost of all of them
+    // at full size.
+    LOGFONTW shown = font;
+    if (m_hWnd)
+    {
+        const CRect client = GetClientRect();
+        const LONG height = std::max<LONG>(client.Height(), 1);
+        const LONG width = std::max<LONG>(client.Width(), 1);
+        shown.lfHeight = std::clamp(shown.lfHeight, -height, height);
+        shown.lfWidth = std::clamp(shown.lfWidth, -width, width);
+    }
+    m_font.CreateFontIndirect(&shown);
     SetFont(&m_font, false); // a static control may select its own font after CtlColor
     RedrawWindow();
     return *this;

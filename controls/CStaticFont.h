@@ -13,7 +13,7 @@ class CStaticFont : public CStatic
 public:
     CStaticFont();
 
-    /// Repaints at once, as does SetTextColor.
+    /// Repaints at once, as does SetTextColor. A font higher or wider than the control shows at the control's size.
     CStaticFont& SetLogFont(const LOGFONTW& font);
     CStaticFont& SetTextColor(COLORREF color);
 

@@ -13,13 +13,14 @@ void CChart::Draw()
         return;
 
     PrepareData();
-    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC);
     CreateElements();
     FollowTracker();
     // A title without text has no place of its own, and one that gets a text takes one, at the chart's present size.
     m_pTitle->PlaceDefault();
     Layout();
 
+    // Once the chart has taken its place: what lies beyond it need not show.
+    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC, WindowRect());
     DrawBackground();
     m_pFrame->DrawElements();
     if (IsTitleShown())

@@ -150,7 +150,7 @@ void CPatternPage::OnPaint()
 {
     const CPaintDC target(this);
     CChartDC dc;
-    const CChartDC::Attachment attachment(dc, target);
+    const CChartDC::Attachment attachment(dc, target, m_rectPreview + kPreviewOverhang);
     dc.IntersectClipRect(m_rectPreview + kPreviewOverhang);
     DrawPreview(dc, m_rectPreview);
 }

@@ -97,10 +97,10 @@ void CChartXAxis::DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool 
     if (thinned)
     {
         const CPoint centre = cell.CenterPoint();
-        dc.TextOut(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2, text);
+        dc.Text(CPoint(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2), text);
     }
     else
     {
-        dc.DrawText(text, cell, (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc.TextInCell(text, cell, centred);
     }
 }

@@ -116,6 +116,18 @@ void CChartFrame::DrawElements()
 
 void CChartFrame::PaintElements()
 {
+    // Each series would otherwise sum the ones below it, and each label all the series.
+    const CChartData& data = Data();
+    m_drawnSums.emplace();
+    m_drawnSums->stacks =
+        GetAllStackedValues(data, {.stacked = m_bStacked, .percent = m_bPercent, .signsApart = m_bColumnType});
+    for (int index = 0; index < data.GetMaxValueCount(); ++index)
+        m_drawnSums->totals.push_back(CategoryTotal(data, index));
+    const struct Forget
+    {
+        CChartFrame& frame;
+        ~Forget() { frame.m_drawnSums.reset(); }
+    } forget{*this};
     for (const auto& element : m_elements)
         element->Draw();
     for (const auto& element : m_elements)

@@ -5,9 +5,11 @@
 #include "elements/frame/CChartElement.h"
 #include "elements/frame/CChartFrameElement.h"
 #include "elements/paint/CChartDC.h"
+#include "elements/series/Stacking.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CChartAxis;
@@ -21,6 +23,13 @@ enum class PlotRect
 {
     Layout, ///< The plot area with the axes' labels round it.
     Plot,
+};
+
+/// What the series of one draw share.
+struct DrawnSums
+{
+    std::vector<std::vector<StackedValue>> stacks; ///< Of each series.
+    std::vector<double> totals;                    ///< Of the magnitudes in each category.
 };
 
 /// The part of a chart that shows the data. It owns the plot area, the axes with their gridlines and the series, in
@@ -53,6 +62,9 @@ public:
     CPoint GetChartOrigin() const;
     /// Attached only during a draw.
     CChartDC* GetChartDC() const;
+    /// While the elements are painted: the values of every series as they are shown, and the totals of the categories,
+    /// worked out once for them all.
+    const DrawnSums* GetDrawnSums() const { return m_drawnSums ? &*m_drawnSums : nullptr; }
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
 
@@ -134,4 +146,5 @@ private:
     CChartYAxis* m_pValueAxis = nullptr;
     CSize m_sizeReference;
     std::array<int, kAxisTextCount> m_referenceHeights{};
+    std::optional<DrawnSums> m_drawnSums;
 };

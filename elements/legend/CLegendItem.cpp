@@ -43,7 +43,7 @@ void CLegendItem::Draw(CChartDC& dc, DWORD chartType, const tagFONTPROPERTY& tex
     // A square is about half as wide as the room that it stands in.
     const int symbolRoom = lineChart ? m_rcSymbol.Width() : 2 * m_rcSymbol.Width();
     dc.UseFont(text.lf, text.crColor);
-    dc.TextOut(m_rcEntry.left + symbolRoom + kTextGap, m_rcEntry.top, text.strText);
+    dc.Text(CPoint(m_rcEntry.left + symbolRoom + kTextGap, m_rcEntry.top), text.strText);
 }
 
 void CLegendItem::DrawHandles(CChartDC& dc, LegendSelection selection) const

@@ -1,14 +1,16 @@
 #include "elements/paint/CChartDC.h"
 
 #include "core/model/Numeric.h"
+#include "elements/paint/Cutting.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
 
-/// GDI works through every dash of a wide line, in sight or not, which takes minutes for a line of millions of pixels.
-/// One that leaves this square is cut to the visible area first; all others keep the places of their dashes.
+/// GDI works through every dash of a wide line, and every row of a polygon, in sight or not: minutes for millions of
+/// pixels. A shape that leaves this square is cut to the visible area first; all others keep their places exactly.
 constexpr CRect kUncutArea(-(1 << 14), -(1 << 14), 1 << 14, 1 << 14);
 /// Keeps a cut out of sight, whatever the pen.
 constexpr int kCutMargin = 1024;
@@ -18,35 +20,37 @@ bool NeedsCut(CPoint a, CPoint b)
     return !kUncutArea.PtInRect(a) || !kUncutArea.PtInRect(b);
 }
 
-CRect CutArea(HDC dc)
+/// Text is laid out from its reference point along the font's escapement, as the cutting of texts assumes.
+bool LaysTextOutPlainly(HDC dc)
 {
-    CRect area;
-    ::GetClipBox(dc, &area);
-    ::InflateRect(&area, kCutMargin, kCutMargin);
-    return area;
+    return ::GetMapMode(dc) == MM_TEXT && ::GetGraphicsMode(dc) == GM_COMPATIBLE && ::GetLayout(dc) == 0 &&
+           ::GetTextAlign(dc) == (TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-/// Shortens a line to its part inside an area; false when it has none.
-bool CutLine(CPoint& from, CPoint& to, const CRect& area)
+int EscapementOf(HDC dc)
 {
-    double enter = 0;
-    double leave = 1;
-    const auto cutAlong = [&](double start, double length, int low, int high) {
-        if (length == 0)
-            return low <= start && start <= high;
-        const double atLow = (low - start) / length;
-        const double atHigh = (high - start) / length;
-        enter = std::max(enter, std::min(atLow, atHigh));
-        leave = std::min(leave, std::max(atLow, atHigh));
-        return enter <= leave;
-    };
-    const CPoint start = from;
-    const CSize run = to - from;
-    if (!cutAlong(start.x, run.cx, area.left, area.right) || !cutAlong(start.y, run.cy, area.top, area.bottom))
-        return false;
-    from = CPoint(Round(start.x + enter * run.cx), Round(start.y + enter * run.cy));
-    to = CPoint(Round(start.x + leave * run.cx), Round(start.y + leave * run.cy));
-    return true;
+    LOGFONTW font{};
+    ::GetObjectW(::GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+    constexpr int kFullTurn = 3600;
+    return (font.lfEscapement % kFullTurn + kFullTurn) % kFullTurn;
+}
+
+/// Where a character that starts so far along a line lies, for a line that runs along an axis; none for any other.
+std::optional<CPoint> AxisStep(int escapement, int distance)
+{
+    switch (escapement)
+    {
+    case 0:
+        return CPoint(distance, 0);
+    case 900:
+        return CPoint(0, -distance);
+    case 1800:
+        return CPoint(-distance, 0);
+    case 2700:
+        return CPoint(0, distance);
+    default:
+        return std::nullopt;
+    }
 }
 
 CRect CutRect(const CRect& rect, const CRect& area)
@@ -65,9 +69,11 @@ bool CreateStrokePen(CPen& pen, const Stroke& stroke)
 
 } // namespace
 
-CChartDC::Attachment::Attachment(CChartDC& dc, HDC target) : m_dc(dc), m_savedState(::SaveDC(target))
+CChartDC::Attachment::Attachment(CChartDC& dc, HDC target, const CRect& served)
+    : m_dc(dc), m_savedState(::SaveDC(target))
 {
     m_dc.Attach(target);
+    m_dc.m_rcServed = served;
     m_dc.SetBkMode(TRANSPARENT);
 }
 
@@ -78,6 +84,29 @@ CChartDC::Attachment::~Attachment()
     m_dc.m_pens.Clear();
     m_dc.m_brushes.Clear();
     m_dc.m_fonts.Clear();
+}
+
+CRect CChartDC::VisibleArea() const
+{
+    CRect clip;
+    switch (::GetClipBox(m_hDC, &clip))
+    {
+    case ERROR: // A metafile has no clip box: it shows what it is given.
+        return m_rcServed;
+    case NULLREGION:
+        return {};
+    default:
+        return clip & m_rcServed;
+    }
+}
+
+std::optional<CRect> CChartDC::CutArea() const
+{
+    CRect area = VisibleArea();
+    if (area.IsRectEmpty())
+        return std::nullopt;
+    area.InflateRect(kCutMargin, kCutMargin);
+    return area;
 }
 
 void CChartDC::UsePen(const std::optional<Stroke>& stroke)
@@ -114,7 +143,10 @@ void CChartDC::Outline(const CRect& rect, const std::optional<Stroke>& stroke)
         return;
     UsePen(stroke);
     UseBrush(std::nullopt);
-    Rectangle(NeedsCut(rect.TopLeft(), rect.BottomRight()) ? CutRect(rect, CutArea(m_hDC)) : rect);
+    if (!NeedsCut(rect.TopLeft(), rect.BottomRight()))
+        Rectangle(rect);
+    else if (const std::optional<CRect> area = CutArea())
+        Rectangle(CutRect(rect, *area));
 }
 
 void CChartDC::DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern)
@@ -125,10 +157,75 @@ void CChartDC::DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern)
 
 void CChartDC::Line(CPoint from, CPoint to)
 {
-    if (NeedsCut(from, to) && !CutLine(from, to, CutArea(m_hDC)))
-        return;
+    if (NeedsCut(from, to))
+    {
+        const std::optional<CRect> area = CutArea();
+        if (!area || !CutLine(from, to, *area))
+            return;
+    }
     MoveTo(from);
     LineTo(to);
+}
+
+void CChartDC::Polygon(std::span<const CPoint> corners)
+{
+    if (std::ranges::all_of(corners, [](CPoint corner) { return kUncutArea.PtInRect(corner); }))
+    {
+        CDC::Polygon(corners.data(), static_cast<int>(corners.size()));
+        return;
+    }
+    const std::optional<CRect> area = CutArea();
+    const std::vector<CPoint> cut = area ? CutPolygon(corners, *area) : std::vector<CPoint>();
+    if (!cut.empty())
+        CDC::Polygon(cut.data(), static_cast<int>(cut.size()));
+}
+
+void CChartDC::Text(CPoint origin, std::wstring_view text)
+{
+    if (text.empty() || !LaysTextOutPlainly(m_hDC) || IsShapedText(text))
+    {
+        TextOut(origin.x, origin.y, text);
+        return;
+    }
+
+    std::vector<int> ends(text.size());
+    SIZE extent{};
+    ::GetTextExtentExPointW(m_hDC, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &extent);
+    const int escapement = EscapementOf(m_hDC);
+    CharacterRange shown =
+        WholeCharacters(CharactersInside({origin, escapement, extent.cy, ends}, VisibleArea()), text);
+    const int before = shown.first == 0 ? 0 : ends[shown.first - 1];
+    const std::optional<CPoint> step = AxisStep(escapement, before);
+    if (!step)
+        shown.first = 0; // Turned at a slant, a later start could not be placed on the same pixel.
+    if (shown.first < shown.end)
+    {
+        const CPoint start = origin + (shown.first == 0 ? CPoint() : *step);
+        TextOut(start.x, start.y, text.substr(shown.first, shown.end - shown.first));
+    }
+}
+
+void CChartDC::TextInCell(std::wstring_view text, const CRect& cell, bool centred)
+{
+    // Nothing shows beyond the cell, where DrawText cuts the text off.
+    const CRect shown = VisibleArea() & cell;
+    if (shown.IsRectEmpty())
+        return;
+    const UINT format = (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    if (centred || text.empty() || !LaysTextOutPlainly(m_hDC) || IsShapedText(text) || EscapementOf(m_hDC) != 0)
+    {
+        DrawText(text, cell, format);
+        return;
+    }
+
+    // A text that starts at the cell's left edge keeps its place when its end is left out.
+    std::vector<int> ends(text.size());
+    SIZE extent{};
+    ::GetTextExtentExPointW(m_hDC, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &extent);
+    const CharacterRange inside = CharactersInside({CPoint(cell.left, shown.top), 0, extent.cy, ends}, shown);
+    const int end = WholeCharacters({0, inside.end}, text).end;
+    if (end > 0)
+        DrawText(text.substr(0, end), cell, format);
 }
 
 void CChartDC::InvertHandle(CPoint centre, int size)

@@ -9,6 +9,8 @@
 #include "elements/paint/Stroke.h"
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 /// The host's device context for the length of one draw. Painters say what they need and never put anything back: the
 /// tools are shared within the draw, and the context is restored once, at its end. Text backgrounds are transparent.
@@ -20,7 +22,8 @@ public:
     class Attachment
     {
     public:
-        Attachment(CChartDC& dc, HDC target);
+        /// `served` is the area that the draw is for, in the target's coordinates: what lies beyond it need not show.
+        Attachment(CChartDC& dc, HDC target, const CRect& served);
         ~Attachment();
         Attachment(const Attachment&) = delete;
         Attachment& operator=(const Attachment&) = delete;
@@ -45,10 +48,24 @@ public:
     void DrawBox(const CRect& rect, const tagPATTERNPROPERTY& pattern);
     /// A line in the pen in use.
     void Line(CPoint from, CPoint to);
+    /// A polygon in the pen and brush in use.
+    void Polygon(std::span<const CPoint> corners);
+    /// A line of text in the font in use, from its top-left corner. Only the characters that can be seen are handed
+    /// over, since each costs its glyph's pixels at the font's full size.
+    void Text(CPoint origin, std::wstring_view text);
+    /// A line of text in the middle of a cell's height, at its left or in its middle, and cut off at its edges. Of a
+    /// text at the left, what runs out of sight is not handed over.
+    void TextInCell(std::wstring_view text, const CRect& cell, bool centred);
     /// Inverts the square centred on a point.
     void InvertHandle(CPoint centre, int size = kHandleSize);
 
 private:
+    /// The part of the served area that the context shows.
+    CRect VisibleArea() const;
+    /// Where a shape that reaches far is cut; none when nothing shows.
+    std::optional<CRect> CutArea() const;
+
+    CRect m_rcServed;
     CToolCache<std::optional<Stroke>, CPen> m_pens;
     CToolCache<std::optional<COLORREF>, CBrush> m_brushes;
     CToolCache<FontKey, CFont> m_fonts;

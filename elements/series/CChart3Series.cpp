@@ -32,7 +32,7 @@ void CChart3Series::DrawSeries(CChartDC& dc)
     const std::vector<CPoint> polygon = BuildAreaPolygon();
     dc.UseBrush(FillColor(pattern, AutomaticColor(GetIndex())));
     dc.UsePen(BorderStroke(pattern, pattern.crBorder));
-    dc.Polygon(polygon.data(), static_cast<int>(polygon.size()));
+    dc.Polygon(polygon);
 }
 
 void CChart3Series::DrawSeriesHandles(CChartDC& dc, int index) const

@@ -83,10 +83,11 @@ double CChartSeries::GetCellValue(int index) const
 
 std::vector<double> CChartSeries::GetShareTotals() const
 {
+    const DrawnSums* sums = Frame().GetDrawnSums();
     std::vector<double> totals;
     totals.reserve(m_points.size());
     for (int index = 0; index < GetPointCount(); ++index)
-        totals.push_back(CategoryTotal(Data(), index));
+        totals.push_back(sums && index < std::ssize(sums->totals) ? sums->totals[index] : CategoryTotal(Data(), index));
     return totals;
 }
 
@@ -111,7 +112,9 @@ void CChartSeries::ReadValues()
     if (Record().points.GetSize() < data.GetValueCount(m_nIndex))
         data.SyncSeriesProperty(m_nIndex);
 
-    m_values = GetStackedValues(data, m_nIndex, GetStackRule());
+    const DrawnSums* sums = Frame().GetDrawnSums();
+    m_values = sums && m_nIndex < std::ssize(sums->stacks) ? sums->stacks[m_nIndex]
+                                                           : GetStackedValues(data, m_nIndex, GetStackRule());
     m_plotted = data.PlottedPoints(m_nIndex);
 }
 

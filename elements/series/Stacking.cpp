@@ -3,6 +3,7 @@
 #include "core/model/CChartData.h"
 #include "core/model/Numeric.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace
@@ -94,6 +95,48 @@ std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, S
     for (int index = 0; index < count; ++index)
         values.push_back(Stack(data, series, index, rule));
     return values;
+}
+
+std::vector<std::vector<StackedValue>> GetAllStackedValues(const CChartData& data, StackRule rule)
+{
+    const int seriesCount = data.SeriesCount();
+    std::vector<std::vector<StackedValue>> stacks(seriesCount);
+    int longest = 0;
+    for (int series = 0; series < seriesCount; ++series)
+    {
+        stacks[series].reserve(data.GetValueCount(series));
+        longest = std::max(longest, data.GetValueCount(series));
+    }
+    if (!rule.stacked)
+    {
+        for (int series = 0; series < seriesCount; ++series)
+            stacks[series] = GetStackedValues(data, series, rule);
+        return stacks;
+    }
+
+    for (int index = 0; index < longest; ++index)
+    {
+        const double total = rule.percent ? CategoryTotal(data, index) : 1;
+        Bases bases;
+        for (int series = 0; series < seriesCount; ++series)
+        {
+            const double value = CellValue(data, series, index);
+            if (index < data.GetValueCount(series))
+            {
+                const double base = bases.For(value);
+                const double top = SaturatingSum(base, value);
+                if (!rule.percent)
+                    stacks[series].push_back({base, top});
+                else
+                    stacks[series].push_back(total == 0 ? StackedValue{} : StackedValue{base / total, top / total});
+            }
+            if (!rule.signsApart || value > 0)
+                bases.rising = SaturatingSum(bases.rising, value);
+            if (!rule.signsApart || value < 0)
+                bases.falling = SaturatingSum(bases.falling, value);
+        }
+    }
+    return stacks;
 }
 
 std::optional<double> ValueForTop(const CChartData& data, int series, int index, StackRule rule, double top)

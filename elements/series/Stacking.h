@@ -23,6 +23,8 @@ struct StackedValue
 /// The values of a series as they are shown. A value that is missing or not finite counts as 0.
 std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, StackRule rule);
 
+/// The same for every series at once, in the time that it takes to read the values once.
+std::vector<std::vector<StackedValue>> GetAllStackedValues(const CChartData& data, StackRule rule);
 /// A value as it stands in its series, unstacked; 0 when it is missing or not finite.
 double CellValue(const CChartData& data, int series, int index);
 /// The sum of the magnitudes of all series' values in one category, of which a percent label shows a share.

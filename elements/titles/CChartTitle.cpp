@@ -98,9 +98,9 @@ void CChartTitle::Draw()
     dc.DrawBox(box, record->pattern);
     dc.UseFont(record->lf, record->crColor);
     if (record->lf.lfEscapement == 0)
-        dc.TextOut(box.left, box.top, record->szText);
+        dc.Text(box.TopLeft(), record->szText);
     else if (IsVertical(record->lf))
-        dc.TextOut(box.left, box.bottom, record->szText);
+        dc.Text(CPoint(box.left, box.bottom), record->szText);
 
     if (m_bSelected)
         m_tracker.Draw(&dc);

@@ -6,6 +6,8 @@
 #include "elements/titles/CChartTitle.h"
 #include "elements/titles/TitleLayout.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -17,10 +19,33 @@ constexpr int kCaretRoom = 5;
 /// It grows once less than this is left beside the text.
 constexpr int kTypingRoom = 10;
 
-/// The record keeps its direction, so that a chart that is saved or copied in mid-edit has its title upright.
-LOGFONTW Horizontal(LOGFONTW font)
+/// The edit control measures its line in 16-bit pixels, and loops for ever on a longer one.
+constexpr int kLongestLine = 30'000;
+
+/// The record keeps its direction, so that a chart that is saved or copied in mid-edit has its title upright. It keeps
+/// its size too, where the editor's font is smaller: no larger than the chart, which could show only a part of one
+/// glyph, and small enough that the longest title fits in the edit control's line.
+LOGFONTW Editable(LOGFONTW font, CSize chart)
 {
     font.lfEscapement = 0;
+    const LONG height = std::max<LONG>(chart.cy, 1);
+    const LONG width = std::max<LONG>(chart.cx, 1);
+    font.lfHeight = std::clamp(font.lfHeight, -height, height);
+    font.lfWidth = std::clamp(font.lfWidth, -width, width);
+
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    CFont probe;
+    probe.CreateFontIndirect(&font);
+    const CSelectGuard selected(screen, probe);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(screen.GetSafeHdc(), &metrics);
+    const int longest = tagTITLEPROPERTY::kMaxTextLength * std::max<int>(metrics.tmMaxCharWidth, 1);
+    if (longest > kLongestLine)
+    {
+        font.lfHeight = ::MulDiv(font.lfHeight, kLongestLine, longest);
+        font.lfWidth = ::MulDiv(font.lfWidth, kLongestLine, longest);
+    }
     return font;
 }
 
@@ -54,7 +79,9 @@ END_MESSAGE_MAP()
 
 CInPlaceEdit::CInPlaceEdit(CChartTitle& title, const tagTITLEPROPERTY& record)
     : m_title(title), m_strInitial(record.szText), m_bVertical(IsVertical(record.lf)), m_crText(record.crColor),
-      m_font(Horizontal(record.lf)), m_background(FillColor(record.pattern, kWhite).value_or(kWhite))
+      m_font(Editable(record.lf, title.Chart().Data().m_rcChart.Size())),
+      m_bSmaller(Editable(record.lf, title.Chart().Data().m_rcChart.Size()).lfHeight != record.lf.lfHeight),
+      m_background(FillColor(record.pattern, kWhite).value_or(kWhite))
 {
 }
 
@@ -67,6 +94,16 @@ bool CInPlaceEdit::Open(const CRect& titleRect)
 {
     CRect rect = m_bVertical ? Turned(titleRect) : titleRect;
     rect.right += kCaretRoom;
+    if (m_bSmaller && !m_bVertical)
+    {
+        // One line of its own font high, where the title comes into sight.
+        rect = rect & ChartWindow().GetClientRect();
+        CClientDC dc(&ChartWindow());
+        const CSelectGuard font(dc, m_font);
+        TEXTMETRICW metrics{};
+        ::GetTextMetricsW(dc.GetSafeHdc(), &metrics);
+        rect.bottom = std::min<LONG>(rect.bottom, rect.top + metrics.tmHeight + 2 * ::GetSystemMetrics(SM_CYBORDER));
+    }
     return Create(kStyle, rect, &ChartWindow(), kControlId);
 }
 
@@ -77,6 +114,7 @@ int CInPlaceEdit::OnCreate(LPCREATESTRUCT create)
 
     SetFont(&m_font);
     SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0); // the editor is only as wide as its text
+    SendMessage(EM_LIMITTEXT, tagTITLEPROPERTY::kMaxTextLength);   // what the title can hold
     SetWindowText(m_strInitial);
     SetFocus();
     SetSel(0, -1);

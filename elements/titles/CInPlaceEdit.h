@@ -48,6 +48,7 @@ private:
     bool m_bVertical;
     COLORREF m_crText;
     CFont m_font;
+    bool m_bSmaller; ///< The editor's font is smaller than the title's.
     CBrush m_background;
     bool m_bClosing = false;
 };

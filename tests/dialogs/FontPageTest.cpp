@@ -85,6 +85,24 @@ TEST_F(FontPage, SampleShowsTheRecordUprightFromTheStartAndIsNoLink)
     });
 }
 
+TEST_F(FontPage, ASampleInTheHighestFontIsNoLargerThanItsBoxAndTheRecordKeepsItsHeight)
+{
+    for (int index = 0; index < 249; ++index)
+        dialog.m_font.strText += static_cast<wchar_t>(L'一' + 7 * index);
+    font.lfHeight = 2048;
+    const INT_PTR result = Drive(dialog, [](DialogDriver& d) {
+        const HWND sample = d.Find(IDC_FONT_SAMPLE);
+        LOGFONTW shown{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(sample, WM_GETFONT, 0, 0)), sizeof shown, &shown);
+        CRect box;
+        GetClientRect(sample, &box);
+        EXPECT_LE(std::abs(shown.lfHeight), box.Height());
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(font.lfHeight, 2048);
+}
+
 TEST_F(FontPage, InEnglishOffersTheFamiliesOfEveryCharacterSet)
 {
     std::set<std::wstring> wanted = FamiliesOf(ANSI_CHARSET);

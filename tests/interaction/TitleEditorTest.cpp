@@ -78,6 +78,35 @@ TEST_F(TitleEditor, ATextThatCameWithoutKeysIsKeptUpTo249Characters)
     EXPECT_TRUE(Data().m_bModified);
 }
 
+TEST_F(TitleEditor, AFontFarHigherThanTheChartOpensAnEditorThatCanShowIt)
+{
+    std::wstring text;
+    for (int index = 0; index < tagTITLEPROPERTY::kMaxTextLength; ++index)
+        text += static_cast<wchar_t>(L'一' + 7 * index);
+    tagTITLEPROPERTY& title = Data().m_title;
+    title.SetText(text.c_str());
+    title.lf.lfHeight = title.nBaseHeight = 2048;
+    Repaint();
+
+    user.DoubleClick(On(title.rect & Data().m_rcChart));
+    ASSERT_NE(Editor(), nullptr);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Editor(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_LE(std::abs(font.lfHeight), Data().m_rcChart.Height());
+    CRect window;
+    GetClientRect(host.ChartWindow(), &window);
+    EXPECT_EQ(EditorRect() & window, EditorRect()); // where its text can be seen
+    // The edit control's positions are 16-bit.
+    const LRESULT end = SendMessageW(Editor(), EM_POSFROMCHAR, text.size() - 1, 0);
+    EXPECT_LT(static_cast<short>(LOWORD(end)), 32'000);
+    EXPECT_GT(static_cast<short>(LOWORD(end)), 0);
+    user.PressKey(VK_RETURN);
+
+    ExpectClosed();
+    EXPECT_EQ(title.szText, text);
+    EXPECT_EQ(title.lf.lfHeight, 2048);
+}
+
 TEST_F(TitleEditor, AVerticalTitleIsEditedHorizontallyButNeverStoredSo)
 {
     const tagTITLEPROPERTY& title = Data().m_axisY.title;

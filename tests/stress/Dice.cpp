@@ -2,6 +2,7 @@
 
 #include <vantrel/constants.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -9,6 +10,29 @@
 
 namespace
 {
+constexpr DWORD kStacked = CHART_TYPE_STACKED;
+constexpr DWORD kPercent = CHART_TYPE_STACKED | CHART_TYPE_PERCENT;
+constexpr DWORD kBar = CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL;
+constexpr DWORD kBareLine = CHART_TYPE_LINE | CHART_TYPE_NOMARKER;
+
+constexpr DWORD kChartTypes[] = {CHART_TYPE_COLUMN,
+                                 CHART_TYPE_COLUMN | kStacked,
+                                 CHART_TYPE_COLUMN | kPercent,
+                                 kBar,
+                                 kBar | kStacked,
+                                 kBar | kPercent,
+                                 kBareLine,
+                                 kBareLine | kStacked,
+                                 kBareLine | kPercent,
+                                 CHART_TYPE_LINE,
+                                 CHART_TYPE_LINE | kStacked,
+                                 CHART_TYPE_LINE | kPercent,
+                                 CHART_TYPE_AREA,
+                                 CHART_TYPE_AREA | kStacked,
+                                 CHART_TYPE_AREA | kPercent,
+                                 CHART_TYPE_LINE | CHART_TYPE_MARKERONLY,
+                                 CHART_TYPE_PIE};
+
 std::wstring CellName(int col, int row)
 {
     return static_cast<wchar_t>(L'A' + col - 1) + std::to_wstring(row);
@@ -70,10 +94,20 @@ DWORD Dice::ChartType()
 {
     if (OneIn(2 * kOddsOfExtreme))
         return static_cast<DWORD>(m_engine());
-    if (OneIn(4))
-        return CHART_TYPE_PIE;
-    const DWORD family =
-        Pick({CHART_TYPE_LINE, CHART_TYPE_LINE | CHART_TYPE_NOMARKER, CHART_TYPE_LINE | CHART_TYPE_MARKERONLY,
-              CHART_TYPE_COLUMN, CHART_TYPE_COLUMN | CHART_TYPE_HORIZONTAL, CHART_TYPE_AREA});
-    return family | Pick<DWORD>({0, 0, CHART_TYPE_STACKED, CHART_TYPE_STACKED | CHART_TYPE_PERCENT});
+    return PickFrom(kChartTypes);
+}
+
+bool Dice::IsChoosable(DWORD type)
+{
+    return std::ranges::count(kChartTypes, type) > 0;
+}
+
+std::wstring Dice::Chinese(int length)
+{
+    constexpr int kCharacters = 20'000;
+    std::wstring text;
+    const int first = Below(kCharacters - length);
+    for (int index = 0; index < length; ++index)
+        text += static_cast<wchar_t>(L'一' + (first + index) % kCharacters);
+    return text;
 }

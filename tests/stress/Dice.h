@@ -37,9 +37,14 @@ public:
     int Int(int low, int high) { return OneIn(kOddsOfExtreme) ? ExtremeInt() : Between(low, high); }
     double Number();
     std::wstring Text();
+    /// Characters that all differ, each a glyph of its own.
+    std::wstring Chinese(int length);
     /// A row, a column, a block or a cell, in the syntax of FakeWorkbook.
     std::wstring Reference();
+    /// One of the kinds of chart that a user can choose, and now and then any word at all.
     DWORD ChartType();
+    /// Whether a type is one of those that a user can choose.
+    static bool IsChoosable(DWORD type);
 
     /// References mostly stay inside this many columns and rows.
     static constexpr int kTableSize = 7;

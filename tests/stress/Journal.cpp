@@ -26,6 +26,14 @@ std::array<std::array<char, 100>, kRememberedSteps> g_recentSteps;
 std::array<std::byte, 1 << 16> g_tallyMemory;
 std::pmr::monotonic_buffer_resource g_tallyArena(g_tallyMemory.data(), g_tallyMemory.size());
 std::pmr::map<std::pmr::string, std::pmr::map<std::pmr::string, int>> g_tally(&g_tallyArena);
+
+struct Largest
+{
+    double value = 0;
+    int round = 0;
+    const char* unit = "";
+};
+std::pmr::map<std::pmr::string, Largest> g_largest(&g_tallyArena);
 } // namespace
 
 void journal::BeginRound(const char* driver, unsigned seed, int round)
@@ -53,8 +61,24 @@ void journal::Reached(std::string_view group, std::string_view what)
     ++g_tally[std::pmr::string(group)][std::pmr::string(what)];
 }
 
+void journal::Measure(std::string_view what, double value, std::string_view unit)
+{
+    Largest& largest = g_largest[std::pmr::string(what)];
+    if (value >= largest.value)
+        largest = {value, g_round, unit == "ms" ? "ms" : "MB"};
+}
+
 void journal::PrintTally()
 {
+    if (!g_largest.empty())
+    {
+        std::printf("  largest:");
+        const char* separator = " ";
+        for (const auto& [what, largest] : g_largest)
+            std::printf("%s%s %.0f %s (round %d)", std::exchange(separator, ", "), what.c_str(), largest.value,
+                        largest.unit, largest.round);
+        std::printf("\n");
+    }
     for (const auto& [group, counts] : g_tally)
     {
         std::printf("  %s:", group.c_str());
@@ -65,6 +89,7 @@ void journal::PrintTally()
     }
     std::fflush(stdout);
     g_tally.clear();
+    g_largest.clear();
 }
 
 void journal::Fail(std::string_view fault)
@@ -72,8 +97,9 @@ void journal::Fail(std::string_view fault)
     for (int step = std::max(1, g_step - kRememberedSteps + 1); step <= g_step; ++step)
         std::printf("  step %d: %s\n", step, g_recentSteps[step % kRememberedSteps].data());
     std::printf("FAILED: %.*s\n", static_cast<int>(fault.size()), fault.data());
-    std::printf("%s, seed %u, round %d, step %d. To repeat it: scripts/stress 0 %u %s %d\n", g_driver, g_seed, g_round,
-                g_step, g_seed, g_driver, g_round);
+    const char* target = sizeof(void*) == 4 ? "--x86 " : "";
+    std::printf("%s, seed %u, round %d, step %d. To repeat it: scripts/stress %s0 %u %s %d\n", g_driver, g_seed,
+                g_round, g_step, target, g_seed, g_driver, g_round);
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
     std::abort();

@@ -14,6 +14,8 @@ long long TotalSteps();
 
 /// Notes an effect that the driver has seen, so that a driver gone blind shows in the tally.
 void Reached(std::string_view group, std::string_view what);
+/// Keeps the largest of a measurement, with the round that reached it, for the tally.
+void Measure(std::string_view what, double value, std::string_view unit);
 /// Prints the tally and starts a new one.
 void PrintTally();
 

@@ -23,6 +23,7 @@ struct Driver
 {
     const char* name;
     void (*play)(Dice&);
+    bool byDefault = false; ///< Played when no driver is named.
 };
 
 void PlayRound(const Driver& driver, unsigned seed, int round)
@@ -65,12 +66,17 @@ int main(int count, char** arguments)
     const unsigned seed = number(2, GetTickCount());
     const int firstRound = static_cast<int>(number(4, 0));
 
-    std::vector<Driver> drivers = {{"records", PlayRecords}, {"users", PlayUsers}};
-    if (count > 3)
-        std::erase_if(drivers, [&](const Driver& driver) { return driver.name != std::string_view(arguments[3]); });
+    std::vector<Driver> drivers = {{"records", PlayRecords, true},      {"records-damaged", PlayDamagedRecords},
+                                   {"records-scales", PlayUnfitScales}, {"records-series", PlayCrowdedRecords},
+                                   {"records-fonts", PlayHighFonts},    {"users", PlayUsers, true}};
+    std::erase_if(drivers, [&](const Driver& driver) {
+        return count > 3 ? driver.name != std::string_view(arguments[3]) : !driver.byDefault;
+    });
     if (!understood || drivers.empty())
     {
-        std::fputs("usage: stress [SECONDS [SEED [records|users [ROUND]]]]\n", stderr);
+        std::fputs("usage: stress [SECONDS [SEED [DRIVER [ROUND]]]]\n"
+                   "  DRIVER: records, records-damaged, records-scales, records-series, records-fonts or users\n",
+                   stderr);
         return kBadUsage;
     }
 

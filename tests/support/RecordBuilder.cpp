@@ -81,9 +81,11 @@ private:
         Ints({1, 0, -1, -2, -3, 2, PS_DOT, seed, 0xF0F000 + seed, 0x101000 + seed, 0x202000 + seed});
     }
 
+    int Height(int own) const { return m_chart.fontHeight.value_or(own); }
+
     void Font(int height)
     {
-        Ints({height, 0, 0, 0, FW_BOLD});
+        Ints({Height(height), 0, m_chart.escapement, m_chart.escapement, FW_BOLD});
         m_bytes.insert(m_bytes.end(), {1, 0, 0, GB2312_CHARSET, 3, 2, 1, 34});
         Characters(m_chart.faceName, 32);
     }
@@ -99,7 +101,7 @@ private:
     {
         Put<BYTE>(1); // shown
         Zeros(3);
-        Ints({500 + seed, seed + 1}); // reserved, base height
+        Ints({500 + seed, Height(seed + 1)}); // reserved, base height
         Pattern(seed);
         Ints({seed, seed + 1, seed + 60, seed + 21});
         Font(seed);
@@ -108,17 +110,17 @@ private:
         Zeros(m_legacy ? 2 : 0);
     }
 
-    void Axis(int seed, const std::wstring& title)
+    void Axis(int seed, const std::wstring& title, const RecordBuilder::Scale& scale = {})
     {
-        Put(-2.0);    // minimum
-        Put(6.0);     // maximum
-        Put(0.5);     // step
-        Ints({4, 1}); // divisions, visible
-        Put<BYTE>(9); // reserved
+        Put(scale.minimum);
+        Put(scale.maximum);
+        Put(scale.step);
+        Ints({scale.divisions, 1}); // visible
+        Put<BYTE>(9);               // reserved
         Zeros(7);
-        Put(25.0);                                     // pixels per unit
-        Ints({2, 3, 5, 6});                            // offsets of title and unit title
-        Ints({600 + seed, seed + 1, 0x505000 + seed}); // reserved, base height, colour
+        Put(scale.pixelsPerUnit);
+        Ints({2, 3, 5, 6});                                    // offsets of title and unit title
+        Ints({600 + seed, Height(seed + 1), 0x505000 + seed}); // reserved, base height, colour
         Font(seed);
         Ints({81, 82, 83, 84, 85, 86, 87, 88}); // reserved
         Pattern(seed);                          // line
@@ -145,20 +147,20 @@ private:
         Pattern(1); // chart area
         Pattern(2); // plot area
         Axis(10, L"Quarter");
-        Axis(14, L"Units");
+        Axis(14, L"Units", m_chart.valueScale);
         Ints({99}); // reserved
         Pattern(3); // reserved
         Title(20, m_chart.title);
-        Pattern(4);        // legend
-        Font(18);          // chart
-        Font(13);          // legend
-        Ints({19, 14, 0}); // their base heights, automatic layout
+        Pattern(4);                        // legend
+        Font(18);                          // chart
+        Font(13);                          // legend
+        Ints({Height(19), Height(14), 0}); // their base heights, automatic layout
     }
 
     void Series(const RecordBuilder::Series& series, int index)
     {
         const int pointRecords = series.pointRecords.value_or(static_cast<int>(series.values.size()));
-        Ints({pointRecords, index, 16}); // the last is the base height
+        Ints({pointRecords, index, Height(16)}); // the last is the base height
         Pattern(5 + index);
         FontRecord(12, series.name);
         Put<std::int16_t>(2); // label kind
@@ -177,9 +179,9 @@ private:
         Zeros(2);
         FontRecord(11, std::to_wstring(index));
         Pattern(7);
-        Title(9, L"note");
-        Ints({21, 22, 23, -4, 8}); // three heights, label offset
-        Put<BYTE>(1);              // label moved
+        Title(9, m_chart.labelText);
+        Ints({Height(21), Height(22), Height(23), -4, 8}); // three heights, label offset
+        Put<BYTE>(1);                                      // label moved
     }
 
     void Trailer()

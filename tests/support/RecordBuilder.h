@@ -26,6 +26,16 @@ struct RecordBuilder
         std::optional<int> pointRecords = {}; ///< One for each value unless given.
     };
 
+    /// What an axis keeps of its last scale, which a loaded chart shows until it has been drawn once.
+    struct Scale
+    {
+        double minimum = -2;
+        double maximum = 6;
+        double step = 0.5;
+        int divisions = 4;
+        double pixelsPerUnit = 25;
+    };
+
     // Places in the head, the same in both layouts.
     static constexpr std::size_t kChartRectOffset = 20;
     static constexpr std::size_t kSeriesCountOffset = 44;
@@ -54,4 +64,8 @@ struct RecordBuilder
     std::optional<double> fixedMin;
     std::optional<double> fixedMax;
     bool trailer = true; ///< Documents before version 7.4 have none.
+    Scale valueScale;
+    std::optional<int> fontHeight;    ///< Of every font and base height, in place of their own.
+    int escapement = 0;               ///< Of every font.
+    std::wstring labelText = L"note"; ///< Of every point's label, which shows the point's own text.
 };

@@ -63,9 +63,14 @@ TEST(Stacking, PutsAValueOnTheSeriesBelowIt)
     };
     for (const auto& c : cases)
     {
-        const StackedValue value = GetStackedValues(DrawnChart(0, c.data).Data(), c.series, c.rule).at(0);
-        EXPECT_EQ(value.base, c.expected.base) << c.what;
-        EXPECT_EQ(value.top, c.expected.top) << c.what;
+        const DrawnChart chart(0, c.data);
+        // A series alone, and all of them at once as a draw works them out.
+        for (const StackedValue value : {GetStackedValues(chart.Data(), c.series, c.rule).at(0),
+                                         GetAllStackedValues(chart.Data(), c.rule).at(c.series).at(0)})
+        {
+            EXPECT_EQ(value.base, c.expected.base) << c.what;
+            EXPECT_EQ(value.top, c.expected.top) << c.what;
+        }
     }
 }
 
