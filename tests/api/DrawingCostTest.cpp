@@ -64,6 +64,6 @@ TEST(DrawingCost, TextsInTheHighestFontHandOverOnlyWhatShows)
     const GdiRecording::Calls calls = FirstDraw(chart);
     ASSERT_FALSE(calls.texts.empty());
     // A glyph is as wide as it is high, and the page is a screen.
-    for (const std::wstring& text : calls.texts)
-        EXPECT_LE(text.size(), 4U) << text.size();
+    for (const DrawnText& drawn : calls.texts)
+        EXPECT_LE(drawn.text.size(), 4U) << drawn.text.size();
 }

@@ -2,7 +2,8 @@
 #include "core/model/Language.h"
 #include "elements/frame/CChartFrame.h"
 #include "elements/series/CDragToolTip.h"
-#include "tests/support/DrawnTexts.h"
+#include "tests/support/GdiRecording.h"
+#include "tests/support/Glyphs.h"
 #include "tests/support/TestHost.h"
 
 #include <gmock/gmock.h>
@@ -42,9 +43,9 @@ protected:
         host.Paint();
         host.Paint();
 
-        TextRecorder recorder;
-        DrawChart(chart, &recorder.Dc(), host.sheet, host.doc);
-        return recorder.Texts();
+        GdiRecording recording;
+        DrawChart(chart, &recording.Dc(), host.sheet, host.doc);
+        return recording.Finish().texts;
     }
 
     static void ExpectLegible(const std::vector<DrawnText>& texts)
@@ -79,10 +80,10 @@ TEST_P(LegibleTexts, EveryTextThatAChartDrawsHasItsGlyphs)
     // The tip of a drag, with the widest texts that it shows.
     CDragToolTip tip;
     ASSERT_TRUE(tip.Create(WS_POPUP, CRect(0, 0, 10, 10), Chart(0).m_pFrame->GetSeries(0)));
-    TextRecorder recorder;
+    GdiRecording recording;
     for (const wchar_t* shown : {L" -1234.56 ", L" 99.99% "})
-        tip.Paint(recorder.Dc(), tip.GetClientRect(), shown);
-    ExpectLegible(recorder.Texts());
+        tip.Paint(recording.Dc(), tip.GetClientRect(), shown);
+    ExpectLegible(recording.Finish().texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(InEveryLanguage, LegibleTexts,

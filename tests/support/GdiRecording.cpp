@@ -1,9 +1,13 @@
 #include "tests/support/GdiRecording.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace
 {
+/// The stock objects of a metafile have this bit set in their handle numbers.
+constexpr DWORD kStockObject = 0x80000000;
+
 template <class Point>
 std::vector<CPoint> Corners(const Point* points, DWORD count)
 {
@@ -14,26 +18,63 @@ std::vector<CPoint> Corners(const Point* points, DWORD count)
     return corners;
 }
 
-int CALLBACK Collect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM calls) noexcept
+LOGFONTW StockFont(int index)
 {
-    auto& [polygons, texts] = *reinterpret_cast<GdiRecording::Calls*>(calls);
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(index), sizeof font, &font);
+    return font;
+}
+
+struct Playback
+{
+    GdiRecording::Calls calls;
+    std::map<DWORD, LOGFONTW> fonts; ///< By handle number, as the metafile's records name them.
+    LOGFONTW selected = StockFont(SYSTEM_FONT);
+};
+
+void Select(Playback& playback, DWORD handle)
+{
+    if ((handle & kStockObject) != 0)
+    {
+        const int index = static_cast<int>(handle & ~kStockObject);
+        if (index >= OEM_FIXED_FONT && index <= DEFAULT_GUI_FONT && index != DEFAULT_PALETTE)
+            playback.selected = StockFont(index);
+    }
+    else if (const auto font = playback.fonts.find(handle); font != playback.fonts.end())
+        playback.selected = font->second;
+}
+
+int CALLBACK Collect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) noexcept
+{
+    Playback& playback = *reinterpret_cast<Playback*>(data);
     switch (record->iType)
     {
     case EMR_POLYGON: {
         const auto& polygon = *reinterpret_cast<const EMRPOLYGON*>(record);
-        polygons.push_back(Corners(polygon.aptl, polygon.cptl));
+        playback.calls.polygons.push_back(Corners(polygon.aptl, polygon.cptl));
         break;
     }
     case EMR_POLYGON16: {
         const auto& polygon = *reinterpret_cast<const EMRPOLYGON16*>(record);
-        polygons.push_back(Corners(polygon.apts, polygon.cpts));
+        playback.calls.polygons.push_back(Corners(polygon.apts, polygon.cpts));
         break;
     }
+    case EMR_EXTCREATEFONTINDIRECTW: {
+        const auto& created = *reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record);
+        playback.fonts[created.ihFont] = created.elfw.elfLogFont;
+        break;
+    }
+    case EMR_SELECTOBJECT:
+        Select(playback, reinterpret_cast<const EMRSELECTOBJECT*>(record)->ihObject);
+        break;
+    case EMR_DELETEOBJECT:
+        playback.fonts.erase(reinterpret_cast<const EMRDELETEOBJECT*>(record)->ihObject);
+        break;
     case EMR_EXTTEXTOUTW: {
         const auto& text = *reinterpret_cast<const EMREXTTEXTOUTW*>(record);
         const auto* characters =
             reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text.emrtext.offString);
-        texts.emplace_back(characters, text.emrtext.nChars);
+        playback.calls.texts.push_back({playback.selected, std::wstring(characters, text.emrtext.nChars)});
         break;
     }
     default:
@@ -59,9 +100,9 @@ GdiRecording::~GdiRecording()
 
 GdiRecording::Calls GdiRecording::Finish()
 {
-    Calls calls;
     if (!m_metafile)
         m_metafile = CloseEnhMetaFile(m_dc.Detach());
-    EnumEnhMetaFile(nullptr, m_metafile, Collect, &calls, nullptr);
-    return calls;
+    Playback playback;
+    EnumEnhMetaFile(nullptr, m_metafile, Collect, &playback, nullptr);
+    return std::move(playback.calls);
 }

@@ -6,16 +6,23 @@
 #include <string>
 #include <vector>
 
+/// A text that a drawing handed over, and the font that was selected for it.
+struct DrawnText
+{
+    LOGFONTW font{};
+    std::wstring text;
+};
+
 /// A device context that keeps the GDI calls made on it, for tests that look at what is handed over rather than at
 /// the pixels that come of it. It draws on a screen-sized page.
 class GdiRecording
 {
 public:
-    /// What was handed over: the corners of each polygon, and the characters of each text.
+    /// What was handed over: the corners of each polygon, and each text with its font, in the order of the calls.
     struct Calls
     {
         std::vector<std::vector<CPoint>> polygons;
-        std::vector<std::wstring> texts;
+        std::vector<DrawnText> texts;
     };
 
     GdiRecording();
