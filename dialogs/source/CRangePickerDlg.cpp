@@ -128,13 +128,15 @@ void CRangePickerDlg::Refuse(const Picker& picker)
 
 LRESULT CRangePickerDlg::OnRefocus(WPARAM editId, LPARAM)
 {
-    m_bRefusing = false;
     CWnd* edit = GetDlgItem(static_cast<int>(editId));
     if (edit && IsWindowVisible())
     {
         edit->SetFocus();
         edit->SendMessage(EM_SETSEL, 0, -1);
     }
+    // Only now: an edit that the focus is taken back from is not refused for that, or two refused texts would take
+    // the focus from each other for ever.
+    m_bRefusing = false;
     return 0;
 }
 

@@ -141,6 +141,16 @@ TEST_F(SourceData, ARefusedTextIsSaidAtOnceAndNeverTaken)
     }
 }
 
+TEST_F(SourceData, TwoRefusedTextsInARowLeaveTheFocusWithTheFirst)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    sheet.Type(IDC_SERIES_VALUES, L"0");
+    sheet.Type(IDC_CATEGORY_RANGE, L"43.75");
+    EXPECT_EQ(DialogDriver::FocusedControl(), IDC_SERIES_VALUES);
+    sheet.Click(IDCANCEL);
+    EXPECT_FALSE(IsSheetOpen());
+}
+
 TEST_F(SourceData, LeavingForAnotherApplicationAppliesTheDataRangeButNoSeriesEdit)
 {
     const DialogDriver sheet = OpenSourceData();
