@@ -151,7 +151,6 @@ void CPatternPage::OnPaint()
     const CPaintDC target(this);
     CChartDC dc;
     const CChartDC::Attachment attachment(dc, target, m_rectPreview + kPreviewOverhang);
-    dc.IntersectClipRect(m_rectPreview + kPreviewOverhang);
     DrawPreview(dc, m_rectPreview);
 }
 

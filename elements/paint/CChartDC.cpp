@@ -74,6 +74,8 @@ CChartDC::Attachment::Attachment(CChartDC& dc, HDC target, const CRect& served)
 {
     m_dc.Attach(target);
     m_dc.m_rcServed = served;
+    // Whatever an element's record says, nothing is painted over what lies around the chart: the host's cells.
+    m_dc.IntersectClipRect(served);
     m_dc.SetBkMode(TRANSPARENT);
 }
 

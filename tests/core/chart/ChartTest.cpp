@@ -50,13 +50,30 @@ TEST(Chart, TheLayoutAreaIsWhatLegendAndTitlesLeave)
         DrawnChart drawn(type, {{1}});
         const CChartData& data = drawn.Data();
         drawn.Data().m_title.SetText(L"Sales");
-        drawn.Draw().Draw(); // titles take their own face at their first draw
+        drawn.Draw();
         const CRect left = (type == kBar ? data.m_axisX : data.m_axisY).title.rect;
         const CRect bottom = (type == kBar ? data.m_axisY : data.m_axisX).title.rect;
         EXPECT_EQ(data.m_rcLayout, CRect(18 + left.Width(), 18 + data.m_title.rect.Height(),
                                          432 - data.m_rcLegend.Width(), 282 - bottom.Height()));
         EXPECT_LT(left.Width(), left.Height());
     }
+}
+
+TEST(Chart, PaintsNothingBeyondItsRectangle)
+{
+    // A legend and a title far wider than the chart, and a title box that sticks out below it.
+    const CRect place(100, 100, 300, 220);
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{1, 2}}, place.Size(), place.TopLeft());
+    drawn.Data().m_arrSeries[0].font.strText = L"A series name far wider than the chart that shows it";
+    drawn.Data().m_title.SetText(L"A title that is far wider than the chart that shows it");
+    drawn.Data().m_axisX.title.lf.lfHeight = 60;
+    Canvas around(place.right + 300, place.bottom + 100, DrawnChart::kPaper);
+    drawn.chart.m_pDC = &around.Dc();
+    drawn.chart.Draw();
+
+    const int painted = around.Bounds().Width() * around.Bounds().Height() - around.Count(DrawnChart::kPaper);
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(painted, place.Width() * place.Height() - around.Count(DrawnChart::kPaper, place));
 }
 
 TEST(Chart, ElementsAreShiftedOrCutIntoTheChart)
