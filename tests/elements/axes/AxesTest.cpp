@@ -242,3 +242,20 @@ TEST(Axes, AFontHeightOfEitherSignGivesTheSameRoom)
     EXPECT_EQ(drawn.Data().m_rcPlot.bottom, 267);
     EXPECT_EQ(drawn.Data().m_axisY.nDivisions, 7);
 }
+
+TEST(Axes, FixedEndsBeyondAllSharesLeaveRoomForTheLabels)
+{
+    const struct
+    {
+        int kind;
+        double min, max;
+    } cases[] = {{kFixedMaximum, 0, 50}, {kFixedBoth, -20, 30}};
+    for (const auto& c : cases)
+    {
+        DrawnChart drawn(CHART_TYPE_COLUMN | CHART_TYPE_STACKED | CHART_TYPE_PERCENT, {{1, 2, 3}, {3, 2, 1}});
+        drawn.Data().SetCustomYMinMax(c.min, c.max, c.kind);
+        const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+        const tagAXISPROPERTY& axis = drawn.Data().m_axisY;
+        EXPECT_GE(plot.Height() / axis.nDivisions, FontHeight(axis.lf)) << c.min << " to " << c.max;
+    }
+}
