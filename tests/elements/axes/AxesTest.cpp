@@ -259,3 +259,35 @@ TEST(Axes, FixedEndsBeyondAllSharesLeaveRoomForTheLabels)
         EXPECT_GE(plot.Height() / axis.nDivisions, FontHeight(axis.lf)) << c.min << " to " << c.max;
     }
 }
+
+TEST(Axes, ThinnedCategoryLabelsStandApart)
+{
+    for (const DWORD type : {CHART_TYPE_AREA, CHART_TYPE_LINE | CHART_TYPE_MARKERONLY})
+    {
+        // Underscores run together, so that only the room between two labels is blank.
+        DrawnChart drawn(type, {std::vector<double>(200, 1.0)});
+        UseInkForLabels(drawn.Data().m_axisX);
+        for (CString& label : drawn.Data().m_arrCategories)
+            label = L"___";
+        drawn.WithoutTexts().Draw();
+
+        const CRect ink = drawn.canvas.BoundsOf(kInk);
+        int labels = 1;
+        int blank = 0;
+        for (int x = ink.left; x < ink.right; ++x)
+        {
+            if (drawn.canvas.Count(kInk, CRect(x, ink.top, x + 1, ink.bottom)) == 0)
+            {
+                ++blank;
+                continue;
+            }
+            if (blank > 0)
+            {
+                EXPECT_GE(blank, 3) << std::hex << type << " at " << std::dec << x;
+                ++labels;
+            }
+            blank = 0;
+        }
+        EXPECT_GT(labels, 5) << std::hex << type;
+    }
+}
