@@ -291,3 +291,16 @@ TEST(Axes, ThinnedCategoryLabelsStandApart)
         EXPECT_GT(labels, 5) << std::hex << type;
     }
 }
+
+TEST(Axes, AFullStackEndsAtTheFixedEndOrAtAHundredPercent)
+{
+    for (const double max : {0.5, 1.0, 50.0})
+    {
+        DrawnChart drawn(CHART_TYPE_COLUMN | CHART_TYPE_STACKED | CHART_TYPE_PERCENT, {{1, 2, 3}, {3, 2, 1}});
+        drawn.Data().SetCustomYMinMax(0, max, kFixedMaximum);
+        const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+        const double shown = std::min(max, 1.0);
+        const int top = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(1)).GetBarRect(0).top;
+        EXPECT_NEAR(top, plot.bottom - shown * drawn.Data().m_axisY.dPixelsPerUnit, max == 1 ? 5 : 1) << max;
+    }
+}
