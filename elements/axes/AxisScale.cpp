@@ -196,8 +196,10 @@ AxisScale ChooseScale(ValueRange range, int wantedDivisions, int length, bool pe
     const double span = range.max - range.min;
     const double least = span / std::clamp(wantedDivisions, 1, kMostDivisions);
     double step = RoundStep(least);
-    // Shares beyond 100 %, which only fixed ends ask for, are not divided in whole hundreds.
-    if (percent && span / EvenPercentStep(step) <= kMostDivisions)
+    // Shares beyond -100 % to 100 %, which only fixed ends ask for, are divided in whole hundreds only where the labels
+    // have room for them.
+    const bool withinShares = span <= 2 + kTolerance;
+    if (percent && (withinShares || least <= 1))
         step = EvenPercentStep(step);
 
     int divisions = 0;

@@ -55,16 +55,21 @@ CRect CChartXAxis::GetAxisRect() const
     return {plot.left, top, plot.right, bottom};
 }
 
-/// Every how many slots a label fits.
+/// Every how many slots a label fits. Thinned labels run on beyond their slots, so side by side they keep a blank's
+/// width apart, or their digits would read as one number.
 int CChartXAxis::CalcLabelSkip(double slotSize) const
 {
+    const LOGFONTW& font = GetAxisProperty().lf;
     int largest = 0;
     for (const CString& label : Data().m_arrCategories)
     {
-        const CSize extent = Chart().MeasureText(GetAxisProperty().lf, label);
+        const CSize extent = Chart().MeasureText(font, label);
         largest = std::max<int>(largest, IsUpright() ? extent.cy : extent.cx);
     }
-    return Truncate(largest / slotSize) + 1;
+    const int skip = Truncate(largest / slotSize) + 1;
+    if (skip == 1 || IsUpright())
+        return skip;
+    return Truncate((largest + Chart().MeasureText(font, L" ").cx) / slotSize) + 1;
 }
 
 void CChartXAxis::DrawLabels(CChartDC& dc, const CRect& strip)

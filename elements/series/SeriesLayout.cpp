@@ -80,7 +80,8 @@ int SeriesLayout::AlongOf(int index) const
 
 int SeriesLayout::HeightOf(int index, double value) const
 {
-    if (percent && value == 1)
+    // A full stack reaches the plot's edge where the axis ends at 100 %, whatever the whole-pixel divisions leave over.
+    if (percent && value == 1 && maximum == 1)
         return orientation.Height({plot.right, plot.top});
 
     const double height = ClampToAxis(value) * pixelsPerUnit;

@@ -242,3 +242,65 @@ TEST(Axes, AFontHeightOfEitherSignGivesTheSameRoom)
     EXPECT_EQ(drawn.Data().m_rcPlot.bottom, 267);
     EXPECT_EQ(drawn.Data().m_axisY.nDivisions, 7);
 }
+
+TEST(Axes, FixedEndsBeyondAllSharesLeaveRoomForTheLabels)
+{
+    const struct
+    {
+        int kind;
+        double min, max;
+    } cases[] = {{kFixedMaximum, 0, 50}, {kFixedBoth, -20, 30}};
+    for (const auto& c : cases)
+    {
+        DrawnChart drawn(CHART_TYPE_COLUMN | CHART_TYPE_STACKED | CHART_TYPE_PERCENT, {{1, 2, 3}, {3, 2, 1}});
+        drawn.Data().SetCustomYMinMax(c.min, c.max, c.kind);
+        const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+        const tagAXISPROPERTY& axis = drawn.Data().m_axisY;
+        EXPECT_GE(plot.Height() / axis.nDivisions, FontHeight(axis.lf)) << c.min << " to " << c.max;
+    }
+}
+
+TEST(Axes, ThinnedCategoryLabelsStandApart)
+{
+    for (const DWORD type : {CHART_TYPE_AREA, CHART_TYPE_LINE | CHART_TYPE_MARKERONLY})
+    {
+        // Underscores run together, so that only the room between two labels is blank.
+        DrawnChart drawn(type, {std::vector<double>(200, 1.0)});
+        UseInkForLabels(drawn.Data().m_axisX);
+        for (CString& label : drawn.Data().m_arrCategories)
+            label = L"___";
+        drawn.WithoutTexts().Draw();
+
+        const CRect ink = drawn.canvas.BoundsOf(kInk);
+        int labels = 1;
+        int blank = 0;
+        for (int x = ink.left; x < ink.right; ++x)
+        {
+            if (drawn.canvas.Count(kInk, CRect(x, ink.top, x + 1, ink.bottom)) == 0)
+            {
+                ++blank;
+                continue;
+            }
+            if (blank > 0)
+            {
+                EXPECT_GE(blank, 3) << std::hex << type << " at " << std::dec << x;
+                ++labels;
+            }
+            blank = 0;
+        }
+        EXPECT_GT(labels, 5) << std::hex << type;
+    }
+}
+
+TEST(Axes, AFullStackEndsAtTheFixedEndOrAtAHundredPercent)
+{
+    for (const double max : {0.5, 1.0, 50.0})
+    {
+        DrawnChart drawn(CHART_TYPE_COLUMN | CHART_TYPE_STACKED | CHART_TYPE_PERCENT, {{1, 2, 3}, {3, 2, 1}});
+        drawn.Data().SetCustomYMinMax(0, max, kFixedMaximum);
+        const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
+        const double shown = std::min(max, 1.0);
+        const int top = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(1)).GetBarRect(0).top;
+        EXPECT_NEAR(top, plot.bottom - shown * drawn.Data().m_axisY.dPixelsPerUnit, max == 1 ? 5 : 1) << max;
+    }
+}

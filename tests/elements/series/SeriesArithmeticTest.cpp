@@ -133,8 +133,13 @@ TEST(SeriesLayout, PointsLieOnWholePixelSlots)
     EXPECT_EQ(layout.PointAt(3, 0), CPoint(275, 220));
     EXPECT_EQ(layout.PointAt(4, 0), CPoint(351, 220));
 
+    // A full stack on an axis that ends at 100 % reaches the plot's top; below a fixed end, it stops there.
     layout.percent = true;
+    layout.maximum = 1;
+    layout.pixelsPerUnit = 190;
     EXPECT_EQ(layout.PointAt(0, 1).y, 20);
+    layout.maximum = 0.5;
+    EXPECT_EQ(layout.PointAt(0, 1).y, 220 - 95);
 }
 
 TEST(SeriesLayout, PixelsGiveTheirValuesBack)
