@@ -8,6 +8,8 @@
 #include "elements/series/CChartSeries.h"
 #include "elements/series/CDragToolTip.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -42,15 +44,28 @@ CPoint CSeriesDrag::TrackMouse(const CWnd& window, CPoint press)
     bool cancelled = false;
     for (MSG message; loop.Next(message);)
     {
-        // As in moving a chart, Esc gives the drag up.
-        if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
+        // As in moving a chart, Esc gives the drag up. The ghost and the tip go at once, but the drag keeps the mouse
+        // until the release, which would otherwise reach the series as a click and change what is selected.
+        if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && !cancelled)
         {
             cancelled = true;
-            break;
+            if (std::exchange(moved, false))
+                EraseDragFeedback();
+            if (tip.GetSafeHwnd())
+                tip.DestroyWindow();
+            // Also what the ghost left where the drag began.
+            m_series.Chart().InvalidateWindow();
+            continue;
         }
         if (message.message != WM_MOUSEMOVE && message.message != WM_LBUTTONUP)
         {
             DispatchMessageW(&message);
+            continue;
+        }
+        if (cancelled)
+        {
+            if (message.message == WM_LBUTTONUP)
+                break;
             continue;
         }
 

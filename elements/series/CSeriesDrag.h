@@ -21,8 +21,8 @@ public:
     CSeriesDrag(const CSeriesDrag&) = delete;
     CSeriesDrag& operator=(const CSeriesDrag&) = delete;
 
-    /// Follows the mouse until the button is released or the capture lost. A drag that ends where it began changes
-    /// nothing, and one that never moved hands its release on to the host as a click.
+    /// Follows the mouse until the button is released or the capture lost. A drag that ends where it began, or that
+    /// Esc gave up, changes nothing, and one that never moved and was not given up hands its release on as a click.
     void DragPoint(CPoint press);
 
 protected:

@@ -119,12 +119,13 @@ TEST_F(SeriesInput, EscGivesUpTheDragOfASeriesOrOfAPoint)
     Show(CHART_TYPE_COLUMN);
     const CPoint grip = Point(1, 1) + kInside;
     input.Click(grip);
-    // The release after Esc counts as a click, which makes the next drag one of a point.
     for (const bool pointMode : {false, true})
     {
         ASSERT_EQ(Series(1).IsInPointMode(), pointMode);
         input.Drag(grip, grip + CSize(0, -20), [] { InputDriver::SendKey(VK_ESCAPE); });
         EXPECT_EQ(Point(1, 1) + kInside, grip);
+        EXPECT_EQ(Series(1).IsInPointMode(), pointMode) << "the release of a drag given up is no click";
+        input.Click(grip); // a second click selects the point
     }
     EXPECT_THAT(host.book.writes, IsEmpty());
     EXPECT_FALSE(IsModified(host.sheet, host.doc));
