@@ -164,8 +164,16 @@ void CNewFontDlg::Rebuild(const CComboBox* chosen)
     }
     if (taken(m_sizeBox, SizeText()))
     {
+        // A size with no number of points, typed over the one shown, is refused at once: height 0 would quietly give
+        // the font mapper's default, which the user did not ask for.
         const int points = LimitFontHeight(_wtoi(m_sizeBox.GetWindowText()));
-        font.lfHeight = LimitFontHeight(MulDiv(points, m_nPixelsPerInch, kPointsPerInch));
+        if (points != 0)
+            font.lfHeight = LimitFontHeight(MulDiv(points, m_nPixelsPerInch, kPointsPerInch));
+        else
+        {
+            MessageBeep(MB_ICONWARNING);
+            m_sizeBox.SetWindowText(SizeText());
+        }
     }
     font.lfStrikeOut = m_bStrikeOut;
     font.lfUnderline = m_bUnderline;

@@ -133,6 +133,23 @@ TEST_F(FontPage, ATypedSizeCountsOnEnterAndAFaceThatIsNotInstalledStays)
     EXPECT_STREQ(font.lfFaceName, L"No Such Face");
 }
 
+TEST_F(FontPage, ASizeWithoutPointsIsRefusedAndTheShownSizeComesBack)
+{
+    for (const wchar_t* typed : {L"abc", L"", L"0"})
+    {
+        SCOPED_TRACE(testing::Message() << '"' << typed << '"');
+        font.lfHeight = 15;
+        const INT_PTR result = Drive(dialog, [&](DialogDriver& d) {
+            d.Type(IDC_FONT_SIZE, typed);
+            d.PressKey(VK_TAB);
+            EXPECT_EQ(d.Text(IDC_FONT_SIZE), L"11");
+            d.PressKey(VK_RETURN);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(font.lfHeight, 15);
+    }
+}
+
 TEST_F(FontPage, ArrowKeysChangeTheSampleAtOnce)
 {
     dialog.m_font.crColor = kRed.color;
