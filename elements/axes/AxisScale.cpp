@@ -177,6 +177,12 @@ AxisRange FixEnds(ValueRange data, const CChartData& chart)
     if (chart.m_bFixedMax && std::isfinite(chart.m_dFixedMax))
     {
         const double max = Bounded(chart.m_dFixedMax);
+        // A maximum alone at or below every value still ends the axis: its foot lies as far below as the values span.
+        if (!range.fixed.min && max - range.values.min < kShortestSpan)
+        {
+            const double span = range.values.max - range.values.min;
+            range.values.min = Bounded(max - (span > 0 ? span : std::max(std::abs(max), 1.0)));
+        }
         if (max - range.values.min >= kShortestSpan)
         {
             range.values.max = max;

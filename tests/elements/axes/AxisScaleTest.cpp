@@ -65,9 +65,9 @@ TEST(AxisScale, FixedEndsTakeThePlaceOfTheComputedOnes)
         {kFixedBoth, 10, 50, {10, 50}, {.min = true, .max = true}},
         {kFixedMinimum, 20, 0, {20, 100}, {.min = true}},
         {kFixedMinimum, 200, 0, {200, 200}, {.min = true}},
-        {kFixedMaximum, 0, -10, {-5, 100}, {}},      // below every value: no length left
-        {kFixedBoth, 5, 5, {5, 100}, {.min = true}}, // the maximum gives way
-        {kFixedBoth, nan, infinity, {-5, 100}, {}},  // as a damaged file may hold
+        {kFixedMaximum, 0, -10, {-115, -10}, {.max = true}}, // below every value: the foot gives way
+        {kFixedBoth, 5, 5, {5, 100}, {.min = true}},         // the maximum gives way
+        {kFixedBoth, nan, infinity, {-5, 100}, {}},          // as a damaged file may hold
         {kFixedMinimum, -1e308, 0, {-1e300, 100}, {.min = true}},
     };
     DrawnChart chart(CHART_TYPE_COLUMN, {});
