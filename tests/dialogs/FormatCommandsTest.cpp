@@ -272,6 +272,17 @@ TEST_F(FormatCommands, PointDialogShowsTheColourOfItsSeriesForAnAutomaticFill)
     });
 }
 
+TEST_F(FormatCommands, PlotAreaSampleShowsTheAutomaticFillOfThePlot)
+{
+    ShowChart(kColumn);
+    Open(Plot, 0, ID_FORMAT_PLOTAREA, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_FILL_AUTOMATIC));
+        const Canvas sample = Canvas::Photograph(d.Find(IDC_AREA_PREVIEW_GROUP));
+        EXPECT_EQ(sample.Pixel(sample.Bounds().CenterPoint()), GetSysColor(COLOR_BTNFACE));
+        d.Click(IDCANCEL);
+    });
+}
+
 TEST_F(FormatCommands, EitherAxisFixesTheLimitsOfTheValueAxis)
 {
     ShowChart(kColumn);
