@@ -24,9 +24,16 @@ void CChart1Series::DrawSeries(CChartDC& dc)
 
 void CChart1Series::DrawLine(CChartDC& dc) const
 {
+    // A line starts at its first cell that holds a value: a blank or text cell in front of it has no place
+    // on the value axis, so drawing from there would show a value the sheet does not hold.
+    int first = 0;
+    while (first < GetPointCount() && !IsPlotted(first))
+        ++first;
+    if (first == GetPointCount())
+        return;
     const CPoint origin = Frame().GetChartOrigin();
-    CPoint previous = m_points.front();
-    for (int index = 1; index < GetPointCount(); ++index)
+    CPoint previous = m_points[first];
+    for (int index = first + 1; index < GetPointCount(); ++index)
     {
         if (!IsPlotted(index))
             continue;

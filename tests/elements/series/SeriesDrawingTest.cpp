@@ -213,14 +213,19 @@ TEST(SeriesDrawing, TheLineRunsPastACellThatIsNotPlotted)
     CHostCells::SetCallbacks({.ParseCellRef = book.ParseCellRef, .ParseRangeRef = book.ParseRangeRef});
     book.AddSheet(L"Sales");
     book.Set(L"Sales!B1", L"n/a");
-    Plot plot(kLine, {{5, 9, 5}});
+    book.Set(L"Sales!A2", L"-");
+    Plot plot(kLine, {{5, 9, 5}, {0, 9, 5}});
     plot.chart.m_pHost = CWnd::FromHandle(GetDesktopWindow());
     plot.chart.m_pfnGetCellKind = book.GetCellKind;
     plot.Data().SetSeriesRange(0, L"Sales!A1:C1");
+    plot.Data().SetSeriesRange(1, L"Sales!A2:C2");
     plot.Draw();
 
     EXPECT_EQ(plot.CountNear(plot.Point(0, 1), AutomaticColor(0)), 0);
     EXPECT_GT(plot.CountNear(Between(plot.Point(0, 0), plot.Point(0, 2)), AutomaticColor(0)), 0);
+    // A first cell without a number starts the line at the second category, not at zero on the first.
+    EXPECT_EQ(plot.CountNear(Between(plot.Point(1, 0), plot.Point(1, 1)), AutomaticColor(1)), 0);
+    EXPECT_GT(plot.CountNear(Between(plot.Point(1, 1), plot.Point(1, 2)), AutomaticColor(1)), 0);
     CHostCells::SetCallbacks({});
 }
 
