@@ -59,6 +59,10 @@ void CChartYAxis::Recalc()
     const int labelWidth = MeasureLabelWidth();
     MakeRoomForLabels(labelWidth);
     CalcAutoStep(labelWidth);
+    // The range's ends judge most labels well, but not a long plain number such as 3150000000, whose leading
+    // digits would be cut off at the chart's edge: the plot then moves right until the widest label fits.
+    if (const int drawnWidth = IsUpright() ? MeasureDrawnLabels() : 0; drawnWidth > labelWidth)
+        MakeRoomForLabels(drawnWidth);
     Frame().PlotArea().UpdateTrackerRect();
 }
 
@@ -116,6 +120,15 @@ int CChartYAxis::MeasureLabelWidth() const
         return std::max(endWidth(axis.dMax), axis.dMin < 0 ? width(FormatText(L"%5.1f%%", axis.dMin * 100)) : 0);
     const double divisor = IsUpright() ? Divisor() : 1.0;
     return std::max(endWidth(RoundToDigits(axis.dMax / divisor, 1)), endWidth(RoundToDigits(axis.dMin / divisor, 1)));
+}
+
+int CChartYAxis::MeasureDrawnLabels() const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    int widest = 0;
+    for (int label = 0; label <= axis.nDivisions; ++label)
+        widest = std::max<int>(widest, Chart().MeasureText(axis.lf, LabelText(LabelValue(label))).cx);
+    return widest;
 }
 
 int CChartYAxis::MeasureCategoryWidth() const

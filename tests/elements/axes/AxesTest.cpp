@@ -304,3 +304,13 @@ TEST(Axes, AFullStackEndsAtTheFixedEndOrAtAHundredPercent)
         EXPECT_NEAR(top, plot.bottom - shown * drawn.Data().m_axisY.dPixelsPerUnit, max == 1 ? 5 : 1) << max;
     }
 }
+
+TEST(Axes, LongNumbersOnTheValueAxisAreNotCut)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{1e9, 3e9}});
+    UseInkForLabels(drawn.Data().m_axisY);
+    drawn.WithoutTexts().Draw();
+    const CRect ink = drawn.canvas.BoundsOf(kInk);
+    EXPECT_GE(ink.Width(), drawn.chart.MeasureText(drawn.Data().m_axisY.lf, L"3150000000").cx - 2);
+    EXPECT_LE(ink.right, drawn.Data().m_rcPlot.left);
+}
