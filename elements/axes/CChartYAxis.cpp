@@ -144,7 +144,9 @@ void CChartYAxis::MakeRoomForLabels(int labelWidth)
     CChartData& data = Data();
     const int margin = Chart().GetMargin();
     const bool categoriesInsidePlot = IsUpright() && data.m_axisY.dMin < 0;
-    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : MeasureCategoryWidth());
+    // Category names take at most half of a bar chart's width: a longer one is shortened, while its bars still show.
+    const int categoryWidth = IsUpright() ? 0 : std::min(MeasureCategoryWidth(), data.m_rcLayout.Width() / 2);
+    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : categoryWidth);
     data.m_rcPlot.bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
 }
 
