@@ -60,8 +60,10 @@ void CChartYAxis::Recalc()
     MakeRoomForLabels(labelWidth);
     CalcAutoStep(labelWidth);
     // The range's ends judge most labels well, but not a long plain number such as 3150000000, whose leading
-    // digits would be cut off at the chart's edge: the plot then moves right until the widest label fits.
-    if (const int drawnWidth = IsUpright() ? MeasureDrawnLabels() : 0; drawnWidth > labelWidth)
+    // digits would be cut off by the label's box, as wide as the room left of the plot: the plot then moves right
+    // until the widest label fits. A label's first pixel is blank, so one pixel too wide loses nothing.
+    const int room = labelWidth + 2 * Chart().GetMargin() + 1;
+    if (const int drawnWidth = IsUpright() ? MeasureDrawnLabels() : 0; drawnWidth > room)
         MakeRoomForLabels(drawnWidth);
     Frame().PlotArea().UpdateTrackerRect();
 }
