@@ -6,6 +6,9 @@
 #include "elements/series/PatternDialog.h"
 #include "elements/series/Polyline.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace
 {
 
@@ -18,7 +21,9 @@ void CChart1Series::DrawSeries(CChartDC& dc)
 {
     if (!Frame().m_bMarkersOnly && Record().pattern.nLineMode != MODE_NONE && !m_points.empty())
         DrawLine(dc);
-    if (!Frame().m_bNoMarkers)
+    // A lone value has no line to show it, so it shows its marker also where lines have none.
+    if (!Frame().m_bNoMarkers || std::ranges::count_if(std::views::iota(0, GetPointCount()),
+                                                       [this](int index) { return IsPlotted(index); }) == 1)
         DrawMarkers(dc);
 }
 

@@ -229,6 +229,17 @@ TEST(SeriesDrawing, TheLineRunsPastACellThatIsNotPlotted)
     CHostCells::SetCallbacks({});
 }
 
+TEST(SeriesDrawing, ASingleCategoryShowsInEveryType)
+{
+    for (const DWORD type : kTypesWithAxes)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << type);
+        const Plot plot(type, {{5}, {3}});
+        EXPECT_GT(plot.canvas.Count(AutomaticColor(0)), 10);
+        EXPECT_GT(plot.canvas.Count(AutomaticColor(1)), 10);
+    }
+}
+
 TEST(SeriesDrawing, HandlesInvertTheSelectedSeries)
 {
     Plot plot(kColumn, {{5, 8}});
