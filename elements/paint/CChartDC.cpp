@@ -216,8 +216,7 @@ void CChartDC::TextInCell(std::wstring_view text, const CRect& cell, bool centre
     const UINT format = (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     if (centred || text.empty() || !LaysTextOutPlainly(m_hDC) || IsShapedText(text) || EscapementOf(m_hDC) != 0)
     {
-        // A centred text too long for its cell ends in an ellipsis, so that a reader sees that it is cut.
-        DrawText(text, cell, format | (centred ? DT_END_ELLIPSIS : 0));
+        DrawText(text, cell, format);
         return;
     }
 
