@@ -297,6 +297,29 @@ TEST(SeriesLabels, StandClearOfTheirPointAndFollowTheUsersOffset)
     EXPECT_EQ(columns.Record(0, 1).label.rect.CenterPoint().y, columns.Bar(0, 1).bottom + 10);
 }
 
+TEST(SeriesLabels, StandInTheirOwnPieceOfAStack)
+{
+    for (const DWORD type : {kColumn | kStacked, kBar | kStacked, kColumn | kPercent})
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << type);
+        Plot plot(type, {{10, -8}, {30, -20}});
+        plot.Data().SetDataSignKind(kLabelChoiceValue);
+        plot.Draw();
+        const bool horizontal = type & CHART_TYPE_HORIZONTAL;
+        for (const int index : {0, 1})
+        {
+            const CPoint label = plot.Record(0, index).label.rect.CenterPoint();
+            const CPoint bar = plot.Bar(0, index).CenterPoint();
+            EXPECT_EQ(horizontal ? label.x : label.y, horizontal ? bar.x : bar.y) << index;
+            EXPECT_TRUE(plot.Record(0, index).label.rect.PtInRect(bar)) << index;
+        }
+        const CPoint before = plot.Record(0, 0).label.rect.CenterPoint();
+        plot.Record(0, 0).ptLabelOffset = CPoint(7, 5);
+        plot.Draw();
+        EXPECT_EQ(plot.Record(0, 0).label.rect.CenterPoint(), before + CSize(7, 5));
+    }
+}
+
 TEST(SeriesLabels, FollowThePointCountAndTheirKind)
 {
     Plot plot(kLine, {{1, 2}});
