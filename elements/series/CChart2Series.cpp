@@ -67,8 +67,8 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
         return box;
 
     // Beyond the end of a stacked piece, its label would lie on the next series' piece and be read as that one's.
-    if (Frame().m_bStacked)
-        return box + (m_bars[index].CenterPoint() + Record().points[index].ptLabelOffset - box.CenterPoint());
+    if (const tagPOINTPROPERTY* point = FindPointRecord(index); Frame().m_bStacked && point)
+        return box + (m_bars[index].CenterPoint() + point->ptLabelOffset - box.CenterPoint());
 
     const Orientation& orientation = Layout().orientation;
     const int height = orientation.Height(m_points[index]);
