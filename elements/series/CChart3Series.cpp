@@ -30,7 +30,7 @@ void CChart3Series::DrawSeries(CChartDC& dc)
 
     const tagPATTERNPROPERTY& pattern = Record().pattern;
     std::vector<CPoint> polygon = BuildAreaPolygon();
-    if (m_points.size() == 1)
+    if (m_points.size() == 1 && polygon.size() == 2)
     {
         // A single category has no neighbour to run to, and would be a mere line: its area fills the plot's width.
         const int right = Layout().plot.right + Frame().GetChartOrigin().x;
