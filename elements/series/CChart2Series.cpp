@@ -66,6 +66,10 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
     if (!HasPoint(index))
         return box;
 
+    // Beyond the end of a stacked piece, its label would lie on the next series' piece and be read as that one's.
+    if (const tagPOINTPROPERTY* point = FindPointRecord(index); Frame().m_bStacked && point)
+        return box + (m_bars[index].CenterPoint() + point->ptLabelOffset - box.CenterPoint());
+
     const Orientation& orientation = Layout().orientation;
     const int height = orientation.Height(m_points[index]);
     if (orientation.IsHorizontal())
