@@ -76,3 +76,9 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
         return box + CPoint(height > 0 ? kLabelGap : -kLabelGap - box.Width(), 0);
     return box + CPoint(0, height >= 0 ? -kLabelGap : kLabelGap);
 }
+
+COLORREF CChart2Series::PointDialogAutomaticColor(int index) const
+{
+    const COLORREF automatic = AutomaticPointColor(index);
+    return FillColor(Record().pattern, automatic).value_or(automatic);
+}
