@@ -59,6 +59,12 @@ void CChartYAxis::Recalc()
     const int labelWidth = MeasureLabelWidth();
     MakeRoomForLabels(labelWidth);
     CalcAutoStep(labelWidth);
+    // The range's ends judge most labels well, but not a long plain number such as 3150000000, whose leading
+    // digits would be cut off by the label's box, as wide as the room left of the plot: the plot then moves right
+    // until the widest label fits. A label's first pixel is blank, so one pixel too wide loses nothing.
+    const int room = labelWidth + 2 * Chart().GetMargin() + 1;
+    if (const int drawnWidth = IsUpright() ? MeasureDrawnLabels() : 0; drawnWidth > room)
+        MakeRoomForLabels(drawnWidth);
     Frame().PlotArea().UpdateTrackerRect();
 }
 
@@ -118,6 +124,15 @@ int CChartYAxis::MeasureLabelWidth() const
     return std::max(endWidth(RoundToDigits(axis.dMax / divisor, 1)), endWidth(RoundToDigits(axis.dMin / divisor, 1)));
 }
 
+int CChartYAxis::MeasureDrawnLabels() const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    int widest = 0;
+    for (int label = 0; label <= axis.nDivisions; ++label)
+        widest = std::max<int>(widest, Chart().MeasureText(axis.lf, LabelText(LabelValue(label))).cx);
+    return widest;
+}
+
 int CChartYAxis::MeasureCategoryWidth() const
 {
     int widest = 0;
@@ -131,7 +146,9 @@ void CChartYAxis::MakeRoomForLabels(int labelWidth)
     CChartData& data = Data();
     const int margin = Chart().GetMargin();
     const bool categoriesInsidePlot = IsUpright() && data.m_axisY.dMin < 0;
-    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : MeasureCategoryWidth());
+    // Category names take at most half of a bar chart's width: a longer one is shortened, while its bars still show.
+    const int categoryWidth = IsUpright() ? 0 : std::min(MeasureCategoryWidth(), data.m_rcLayout.Width() / 2);
+    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : categoryWidth);
     data.m_rcPlot.bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
 }
 

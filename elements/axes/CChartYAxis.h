@@ -24,6 +24,7 @@ private:
     void UpdateUnitTitle();
     double Divisor() const;
     int MeasureLabelWidth() const;
+    int MeasureDrawnLabels() const;
     int MeasureCategoryWidth() const;
     void MakeRoomForLabels(int labelWidth);
     void CalcAutoStep(int labelWidth);

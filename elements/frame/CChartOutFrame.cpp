@@ -11,6 +11,12 @@ namespace
 
 constexpr int kPlotHandleSize = 6;
 
+/// The fill of a plot area whose pattern leaves the choice to the chart.
+COLORREF AutomaticFill()
+{
+    return GetSysColor(COLOR_BTNFACE);
+}
+
 } // namespace
 
 CChartOutFrame::CChartOutFrame(CChartFrame& frame)
@@ -52,7 +58,7 @@ void CChartOutFrame::DrawPlotArea(const CRect& area)
 {
     CChartDC& dc = *Frame().GetChartDC();
     const tagPATTERNPROPERTY& pattern = Data().m_patPlot;
-    dc.Fill(area, FillColor(pattern, GetSysColor(COLOR_BTNFACE)));
+    dc.Fill(area, FillColor(pattern, AutomaticFill()));
     dc.Outline(area + CRect(0, 0, 1, 1), BorderStroke(pattern, GetSysColor(COLOR_BTNSHADOW)));
 }
 
@@ -137,6 +143,7 @@ void CChartOutFrame::FormatPlotArea()
 {
     CDrawPtnFormatDlg dialog(Chart().m_pWnd);
     dialog.m_pattern = Data().m_patPlot;
+    dialog.m_crAutoFill = AutomaticFill(); // the sample shows the plot as the chart draws it
     dialog.m_strCaption = LoadText(IDS_FORMAT_PLOT_AREA);
     if (dialog.DoModal() != IDOK || dialog.m_pattern == Data().m_patPlot)
         return;

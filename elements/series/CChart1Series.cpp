@@ -6,6 +6,9 @@
 #include "elements/series/PatternDialog.h"
 #include "elements/series/Polyline.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace
 {
 
@@ -18,15 +21,24 @@ void CChart1Series::DrawSeries(CChartDC& dc)
 {
     if (!Frame().m_bMarkersOnly && Record().pattern.nLineMode != MODE_NONE && !m_points.empty())
         DrawLine(dc);
-    if (!Frame().m_bNoMarkers)
+    // A lone value has no line to show it, so it shows its marker also where lines have none.
+    if (!Frame().m_bNoMarkers || std::ranges::count_if(std::views::iota(0, GetPointCount()),
+                                                       [this](int index) { return IsPlotted(index); }) == 1)
         DrawMarkers(dc);
 }
 
 void CChart1Series::DrawLine(CChartDC& dc) const
 {
+    // A line starts at its first cell that holds a value: a blank or text cell in front of it has no place
+    // on the value axis, so drawing from there would show a value the sheet does not hold.
+    int first = 0;
+    while (first < GetPointCount() && !IsPlotted(first))
+        ++first;
+    if (first == GetPointCount())
+        return;
     const CPoint origin = Frame().GetChartOrigin();
-    CPoint previous = m_points.front();
-    for (int index = 1; index < GetPointCount(); ++index)
+    CPoint previous = m_points[first];
+    for (int index = first + 1; index < GetPointCount(); ++index)
     {
         if (!IsPlotted(index))
             continue;

@@ -66,9 +66,19 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
     if (!HasPoint(index))
         return box;
 
+    // Beyond the end of a stacked piece, its label would lie on the next series' piece and be read as that one's.
+    if (const tagPOINTPROPERTY* point = FindPointRecord(index); Frame().m_bStacked && point)
+        return box + (m_bars[index].CenterPoint() + point->ptLabelOffset - box.CenterPoint());
+
     const Orientation& orientation = Layout().orientation;
     const int height = orientation.Height(m_points[index]);
     if (orientation.IsHorizontal())
         return box + CPoint(height > 0 ? kLabelGap : -kLabelGap - box.Width(), 0);
     return box + CPoint(0, height >= 0 ? -kLabelGap : kLabelGap);
+}
+
+COLORREF CChart2Series::PointDialogAutomaticColor(int index) const
+{
+    const COLORREF automatic = AutomaticPointColor(index);
+    return FillColor(Record().pattern, automatic).value_or(automatic);
 }

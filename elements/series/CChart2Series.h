@@ -12,6 +12,8 @@ public:
     CRect GetBarRect(int index) const { return m_bars.at(index); }
     int PointAtPos(CPoint point) const override;
     CRect PlaceDataLabel(int index, const CRect& box) const override;
+    /// A column of automatic fill is filled like its series.
+    COLORREF PointDialogAutomaticColor(int index) const override;
 
 private:
     void CalcPoints() override;

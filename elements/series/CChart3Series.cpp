@@ -29,7 +29,13 @@ void CChart3Series::DrawSeries(CChartDC& dc)
         return;
 
     const tagPATTERNPROPERTY& pattern = Record().pattern;
-    const std::vector<CPoint> polygon = BuildAreaPolygon();
+    std::vector<CPoint> polygon = BuildAreaPolygon();
+    if (m_points.size() == 1 && polygon.size() == 2)
+    {
+        // A single category has no neighbour to run to, and would be a mere line: its area fills the plot's width.
+        const int right = Layout().plot.right + Frame().GetChartOrigin().x;
+        polygon = {polygon[0], {right, polygon[0].y}, {right, polygon[1].y}, polygon[1]};
+    }
     dc.UseBrush(FillColor(pattern, AutomaticColor(GetIndex())));
     dc.UsePen(BorderStroke(pattern, pattern.crBorder));
     dc.Polygon(polygon);

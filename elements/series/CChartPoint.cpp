@@ -20,7 +20,7 @@ void CChartPoint::Format() const
         return;
 
     const auto chosen =
-        m_pSeries->AskPattern(record->pattern, IDS_FORMAT_POINT, m_pSeries->AutomaticPointColor(m_nIndex));
+        m_pSeries->AskPattern(record->pattern, IDS_FORMAT_POINT, m_pSeries->PointDialogAutomaticColor(m_nIndex));
     record = m_pSeries->FindPointRecord(m_nIndex); // a paint behind the dialog may have read the cells again
     if (!chosen || !record || *chosen == record->pattern)
         return;

@@ -37,6 +37,8 @@ public:
     const tagPATTERNPROPERTY& PatternInForce(int index, int tagPATTERNPROPERTY::*mode) const;
     /// The colour of a point whose pattern leaves the choice to the chart.
     virtual COLORREF AutomaticPointColor(int index) const;
+    /// What a point's format dialog shows for an automatic look: the look that such a point takes in the chart.
+    virtual COLORREF PointDialogAutomaticColor(int index) const { return AutomaticPointColor(index); }
 
     int GetPointCount() const { return static_cast<int>(m_points.size()); }
     bool HasPoint(int index) const { return index >= 0 && index < GetPointCount(); }

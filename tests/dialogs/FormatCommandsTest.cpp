@@ -7,6 +7,7 @@
 #include "elements/series/CChartSeries.h"
 #include "resources/ResourceIds.h"
 #include "tests/dialogs/DialogTest.h"
+#include "tests/support/Canvas.h"
 #include "tests/support/InputDriver.h"
 
 namespace
@@ -254,6 +255,32 @@ TEST_F(FormatCommands, UnitCommandRewritesTheUnitTitle)
     EXPECT_FALSE(Data().m_bModified);
     EXPECT_EQ(open(L"2500", IDOK), L"Unit 1000");
     EXPECT_TRUE(Data().m_bModified);
+}
+
+TEST_F(FormatCommands, PointDialogShowsTheColourOfItsSeriesForAnAutomaticFill)
+{
+    ShowChart(kColumn);
+    Open(ThirdPoint, 0, ID_FORMAT_SERIES, [](DialogDriver& d) {
+        PickFill(d, kGreen);
+        d.Click(IDOK);
+    });
+    // The column follows its series, so an automatic fill looks green, in the chart and in the sample alike.
+    Open(ThirdPoint, 2, ID_FORMAT_POINT, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_FILL_AUTOMATIC));
+        EXPECT_GT(Canvas::Photograph(d.Find(IDC_AREA_PREVIEW_GROUP)).Count(kGreen.color), 1000);
+        d.Click(IDCANCEL);
+    });
+}
+
+TEST_F(FormatCommands, PlotAreaSampleShowsTheAutomaticFillOfThePlot)
+{
+    ShowChart(kColumn);
+    Open(Plot, 0, ID_FORMAT_PLOTAREA, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_FILL_AUTOMATIC));
+        const Canvas sample = Canvas::Photograph(d.Find(IDC_AREA_PREVIEW_GROUP));
+        EXPECT_EQ(sample.Pixel(sample.Bounds().CenterPoint()), GetSysColor(COLOR_BTNFACE));
+        d.Click(IDCANCEL);
+    });
 }
 
 TEST_F(FormatCommands, EitherAxisFixesTheLimitsOfTheValueAxis)

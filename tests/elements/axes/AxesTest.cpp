@@ -1,3 +1,4 @@
+#include "core/model/Palette.h"
 #include "elements/axes/CChartXAxis.h"
 #include "elements/axes/CChartYAxis.h"
 #include "elements/series/CChart2Series.h"
@@ -303,4 +304,25 @@ TEST(Axes, AFullStackEndsAtTheFixedEndOrAtAHundredPercent)
         const int top = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(1)).GetBarRect(0).top;
         EXPECT_NEAR(top, plot.bottom - shown * drawn.Data().m_axisY.dPixelsPerUnit, max == 1 ? 5 : 1) << max;
     }
+}
+
+TEST(Axes, LongNumbersOnTheValueAxisAreNotCut)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{1e9, 3e9}});
+    UseInkForLabels(drawn.Data().m_axisY);
+    drawn.WithoutTexts().Draw();
+    const CRect ink = drawn.canvas.BoundsOf(kInk);
+    EXPECT_GE(ink.Width(), drawn.chart.MeasureText(drawn.Data().m_axisY.lf, L"3150000000").cx - 2);
+    EXPECT_LE(ink.right, drawn.Data().m_rcPlot.left);
+}
+
+TEST(Axes, LongCategoryNamesLeaveABarChartItsBars)
+{
+    DrawnChart drawn(kBar, {{5, 8}});
+    drawn.Data().m_arrCategories[0] = L"A category name far longer than the whole chart is wide, as some sheets have";
+    drawn.WithoutTexts().Draw();
+    const CRect plot = drawn.Data().m_rcPlot;
+    EXPECT_GT(plot.Width(), drawn.Data().m_rcLayout.Width() / 3);
+    const CRect bar = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(0)).GetBarRect(1);
+    EXPECT_GT(drawn.canvas.Count(AutomaticColor(0), bar), 10);
 }

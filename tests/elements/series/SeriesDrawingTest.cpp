@@ -213,15 +213,31 @@ TEST(SeriesDrawing, TheLineRunsPastACellThatIsNotPlotted)
     CHostCells::SetCallbacks({.ParseCellRef = book.ParseCellRef, .ParseRangeRef = book.ParseRangeRef});
     book.AddSheet(L"Sales");
     book.Set(L"Sales!B1", L"n/a");
-    Plot plot(kLine, {{5, 9, 5}});
+    book.Set(L"Sales!A2", L"-");
+    Plot plot(kLine, {{5, 9, 5}, {0, 9, 5}});
     plot.chart.m_pHost = CWnd::FromHandle(GetDesktopWindow());
     plot.chart.m_pfnGetCellKind = book.GetCellKind;
     plot.Data().SetSeriesRange(0, L"Sales!A1:C1");
+    plot.Data().SetSeriesRange(1, L"Sales!A2:C2");
     plot.Draw();
 
     EXPECT_EQ(plot.CountNear(plot.Point(0, 1), AutomaticColor(0)), 0);
     EXPECT_GT(plot.CountNear(Between(plot.Point(0, 0), plot.Point(0, 2)), AutomaticColor(0)), 0);
+    // A first cell without a number starts the line at the second category, not at zero on the first.
+    EXPECT_EQ(plot.CountNear(Between(plot.Point(1, 0), plot.Point(1, 1)), AutomaticColor(1)), 0);
+    EXPECT_GT(plot.CountNear(Between(plot.Point(1, 1), plot.Point(1, 2)), AutomaticColor(1)), 0);
     CHostCells::SetCallbacks({});
+}
+
+TEST(SeriesDrawing, ASingleCategoryShowsInEveryType)
+{
+    for (const DWORD type : kTypesWithAxes)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << type);
+        const Plot plot(type, {{5}, {3}});
+        EXPECT_GT(plot.canvas.Count(AutomaticColor(0)), 10);
+        EXPECT_GT(plot.canvas.Count(AutomaticColor(1)), 10);
+    }
 }
 
 TEST(SeriesDrawing, HandlesInvertTheSelectedSeries)
@@ -279,6 +295,29 @@ TEST(SeriesLabels, StandClearOfTheirPointAndFollowTheUsersOffset)
     columns.Draw();
     EXPECT_EQ(columns.Record(0, 0).label.rect.CenterPoint().y, columns.Bar(0, 0).top - 10);
     EXPECT_EQ(columns.Record(0, 1).label.rect.CenterPoint().y, columns.Bar(0, 1).bottom + 10);
+}
+
+TEST(SeriesLabels, StandInTheirOwnPieceOfAStack)
+{
+    for (const DWORD type : {kColumn | kStacked, kBar | kStacked, kColumn | kPercent})
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << type);
+        Plot plot(type, {{10, -8}, {30, -20}});
+        plot.Data().SetDataSignKind(kLabelChoiceValue);
+        plot.Draw();
+        const bool horizontal = type & CHART_TYPE_HORIZONTAL;
+        for (const int index : {0, 1})
+        {
+            const CPoint label = plot.Record(0, index).label.rect.CenterPoint();
+            const CPoint bar = plot.Bar(0, index).CenterPoint();
+            EXPECT_EQ(horizontal ? label.x : label.y, horizontal ? bar.x : bar.y) << index;
+            EXPECT_TRUE(plot.Record(0, index).label.rect.PtInRect(bar)) << index;
+        }
+        const CPoint before = plot.Record(0, 0).label.rect.CenterPoint();
+        plot.Record(0, 0).ptLabelOffset = CPoint(7, 5);
+        plot.Draw();
+        EXPECT_EQ(plot.Record(0, 0).label.rect.CenterPoint(), before + CSize(7, 5));
+    }
 }
 
 TEST(SeriesLabels, FollowThePointCountAndTheirKind)
