@@ -238,6 +238,8 @@ private:
                                         bool emptyBlockHasHeaders);
     /// Which labels of the series, as they lie now, the cells just outside their block give.
     BlockHeaders HeadersBeside(const CHostCells& cells, const CellRange& block) const;
+    std::optional<CellRange> LabelsApart(const CHostCells& cells, const CellRange& block) const;
+    std::optional<CellRange> NamesApart(const CHostCells& cells, const CellRange& block) const;
     void AppendSeries(std::unique_ptr<CValueArray> values);
     void MoveLastSeriesTo(int series);
     void ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockHeaders& headers,

@@ -18,6 +18,10 @@ struct CChartData::BlockHeaders
     bool labelLine = false;   ///< The first line holds the category labels.
     bool nameCells = false;   ///< The first cell of each line holds its series' name.
     bool nameIsValue = false; ///< And its first value too, as in a block of one line.
+    /// Labels or names that lie apart from the block, one cell for each of its cells or lines: they are what is left
+    /// when the series next to them were removed.
+    std::optional<CellRange> labelsApart = std::nullopt;
+    std::optional<CellRange> namesApart = std::nullopt;
 };
 
 namespace
@@ -201,12 +205,15 @@ bool CChartData::TurnSeries(bool seriesInRows)
     const bool headerRow = m_bSeriesInRows ? beside.labelLine : beside.nameCells;
     block->col1 -= headerColumn ? 1 : 0;
     block->row1 -= headerRow ? 1 : 0;
-    const BlockHeaders turned{.labelLine = beside.nameCells, .nameCells = beside.labelLine};
+    const BlockHeaders turned{.labelLine = beside.nameCells,
+                              .nameCells = beside.labelLine,
+                              .labelsApart = beside.namesApart,
+                              .namesApart = beside.labelsApart};
 
     CChartData rebuilt(*this);
     rebuilt.RemoveAllSeries();
     rebuilt.m_arrNameRefs.RemoveAll();
-    if (!turned.labelLine)
+    if (!turned.labelLine && !turned.labelsApart)
     {
         rebuilt.m_arrCategories.RemoveAll();
         rebuilt.m_strCategoryRange.Empty();
@@ -244,7 +251,47 @@ CChartData::BlockHeaders CChartData::HeadersBeside(const CHostCells& cells, cons
         names = range &&
                 cells.Parse(m_arrNameRefs[series]) == CellRange{cell.col, cell.row, cell.col, cell.row, cell.sheet};
     }
-    return {.labelLine = cells.Parse(m_strCategoryRange) == labels, .nameCells = names};
+    BlockHeaders headers{.labelLine = cells.Parse(m_strCategoryRange) == labels, .nameCells = names};
+    if (!headers.labelLine)
+        headers.labelsApart = LabelsApart(cells, block);
+    if (!headers.nameCells)
+        headers.namesApart = NamesApart(cells, block);
+    return headers;
+}
+
+std::optional<CellRange> CChartData::LabelsApart(const CHostCells& cells, const CellRange& block) const
+{
+    const auto labels = cells.Parse(m_strCategoryRange);
+    if (!labels || labels->sheet != block.sheet)
+        return std::nullopt;
+    const bool lies = m_bSeriesInRows ? labels->Rows() == 1 && labels->row1 < block.row1 &&
+                                            labels->col1 == block.col1 && labels->col2 == block.col2
+                                      : labels->Columns() == 1 && labels->col1 < block.col1 &&
+                                            labels->row1 == block.row1 && labels->row2 == block.row2;
+    return lies ? labels : std::nullopt;
+}
+
+std::optional<CellRange> CChartData::NamesApart(const CHostCells& cells, const CellRange& block) const
+{
+    if (IsEmpty() || m_arrNameRefs.GetSize() < SeriesCount())
+        return std::nullopt;
+    // One cell for each series, all in one column before the block (one row above it for series in columns).
+    std::optional<int> across;
+    for (int series = 0; series < SeriesCount(); ++series)
+    {
+        const auto range = SeriesRange(series);
+        const auto name = cells.Parse(m_arrNameRefs[series]);
+        if (!range || !name || name->CellCount() != 1 || name->sheet != block.sheet)
+            return std::nullopt;
+        const int at = m_bSeriesInRows ? name->col1 : name->row1;
+        const bool beside = m_bSeriesInRows ? name->row1 == range->row1 && at < block.col1
+                                            : name->col1 == range->col1 && at < block.row1;
+        if (!beside || (across && *across != at))
+            return std::nullopt;
+        across = at;
+    }
+    return m_bSeriesInRows ? CellRange{*across, block.row1, *across, block.row2, block.sheet}
+                           : CellRange{block.col1, *across, block.col2, *across, block.sheet};
 }
 
 /// Fills data that has no series from a block of cells.
@@ -259,12 +306,17 @@ void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool
         m_strCategoryRange = cells.RangeText(withoutName(0));
         m_arrCategories = ReadHeaderLabels(cells, withoutName(0));
     }
+    else if (headers.labelsApart)
+    {
+        m_strCategoryRange = cells.RangeText(*headers.labelsApart);
+        m_arrCategories = ReadHeaderLabels(cells, *headers.labelsApart);
+    }
     else if (!headers.nameIsValue) // a header block of one line leaves the labels as they are
     {
         while (m_arrCategories.GetSize() < withoutName(0).CellCount())
             m_arrCategories.Add(NumberLabel(m_arrCategories.GetSize()));
     }
-    if (headers.nameCells)
+    if (headers.nameCells || headers.namesApart)
         m_arrNameRefs.RemoveAll();
 
     const auto nameLastSeries = [&](const CellAddress& cell) {
@@ -285,6 +337,8 @@ void CChartData::ReadBlock(const CHostCells& cells, const CellRange& block, bool
         m_arrRanges.Add(cells.RangeText(range));
         if (headers.nameCells)
             nameLastSeries(lines.Line(n).Cell(0));
+        else if (headers.namesApart)
+            nameLastSeries(headers.namesApart->Cell(headers.labelLine ? n - 1 : n));
     }
 
     UpdateBaseFontHeights();

@@ -207,3 +207,26 @@ TEST_F(CellAccess, TurnedSeriesTakeTheLabelsOfTheCellsBesideThem)
         EXPECT_EQ(Values(), rows) << last;
     }
 }
+
+// Removing the first series parts the block from the cells that label it; turning must still find them.
+TEST_F(CellAccess, TurnedSeriesKeepTheLabelsOfABlockThatLostItsFirstSeries)
+{
+    book.Fill(L"A1", {{{}, L"Q1", L"Q2", L"Q3"}, {L"North", 1, 2, 3}, {L"South", 4, 5, 6}, {L"West", 7, 8, 9}});
+    for (const bool inRows : {false, true})
+    {
+        ASSERT_TRUE(data.ApplyDataArea(L"A1:D4", inRows)) << inRows;
+        data.RemoveSeries(0);
+        const Texts kept = Names();
+        const Texts labels = List(data.m_arrCategories);
+        const Table values = Values();
+
+        ASSERT_TRUE(data.TurnSeries(!inRows)) << inRows;
+        EXPECT_EQ(Names(), labels) << inRows;
+        EXPECT_EQ(List(data.m_arrCategories), kept) << inRows;
+
+        ASSERT_TRUE(data.TurnSeries(inRows)) << inRows;
+        EXPECT_EQ(Names(), kept) << inRows;
+        EXPECT_EQ(List(data.m_arrCategories), labels) << inRows;
+        EXPECT_EQ(Values(), values) << inRows;
+    }
+}
