@@ -7,6 +7,7 @@
 #include "elements/series/Polyline.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace
@@ -29,21 +30,21 @@ void CChart1Series::DrawSeries(CChartDC& dc)
 
 void CChart1Series::DrawLine(CChartDC& dc) const
 {
-    // A line starts at its first cell that holds a value: a blank or text cell in front of it has no place
-    // on the value axis, so drawing from there would show a value the sheet does not hold.
-    int first = 0;
-    while (first < GetPointCount() && !IsPlotted(first))
-        ++first;
-    if (first == GetPointCount())
-        return;
+    // The line joins the cells that hold values and runs past the others, also a blank or text cell in front of the
+    // first value: it has no place on the value axis, so drawing from there would show a value the sheet does not hold.
     const CPoint origin = Frame().GetChartOrigin();
-    CPoint previous = m_points[first];
-    for (int index = first + 1; index < GetPointCount(); ++index)
+    std::optional<CPoint> previous;
+    for (int index = 0; index < GetPointCount(); ++index)
     {
         if (!IsPlotted(index))
             continue;
-        dc.UsePen(LineStroke(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode), AutomaticPointColor(index)));
-        dc.Line(std::exchange(previous, m_points[index]) + origin, m_points[index] + origin);
+        const CPoint at = m_points[index] + origin;
+        if (previous)
+        {
+            dc.UsePen(LineStroke(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode), AutomaticPointColor(index)));
+            dc.Line(*previous, at);
+        }
+        previous = at;
     }
 }
 
