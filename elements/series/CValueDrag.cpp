@@ -40,7 +40,7 @@ void CValueDrag::OutlineSeries()
 {
     for (int index = 0; index < m_series.GetPointCount(); ++index)
     {
-        if (index == 0 || m_series.IsPlotted(index))
+        if (m_series.IsPlotted(index))
             m_ghost.push_back({m_series.Points()[index], true});
     }
 }

@@ -148,6 +148,28 @@ TEST_F(SeriesInput, TheGhostFollowsTheMouseAndALostCaptureEndsTheDrag)
     EXPECT_LT(host.book.Number(L"C4"), 10);
 }
 
+TEST_F(SeriesInput, TheGhostOfAWholeLineRunsOnlyWhereTheLineDoes)
+{
+    host.book.Set(L"B3", L"n/a");
+    Show(CHART_TYPE_LINE);
+    const CSize lift(0, -20);
+    const CPoint grip = Point(1, 2);
+    // Halfway from one point to the next, lifted as the drag is. The first cell, a text, has no place on the axis.
+    const auto halfway = [&](int from) {
+        return CRect(CRect(Point(1, from), Point(1, from + 1)).CenterPoint() + lift - CSize(4, 4), CSize(8, 8));
+    };
+    input.Click(grip);
+    ASSERT_FALSE(Series(1).IsInPointMode());
+    input.Drag(grip, grip + lift, [&] {
+        const Canvas shown = Canvas::Photograph(host.ChartWindow());
+        const COLORREF ghost = GetSysColor(COLOR_BTNFACE) ^ kWhite;
+        EXPECT_EQ(shown.Count(ghost, halfway(0)), 0);
+        EXPECT_GT(shown.Count(ghost, halfway(1)), 0);
+        InputDriver::SendKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(host.book.writes, IsEmpty());
+}
+
 TEST_F(SeriesInput, ADragSurvivesTheDataChangingUnderIt)
 {
     for (const LPCWSTR smaller : {L"A1:C4", L"A1:E2"})
