@@ -48,12 +48,11 @@ public:
     bool IsPlotted(int index) const;
     /// A value as the last draw showed it: stacked in a stacked chart, and 0 when it is missing or not finite.
     double GetValue(int index) const;
-    /// The sum of those values' magnitudes.
-    double GetSum() const;
     /// A point's own value, which its label shows: unstacked, and 0 when it is missing or not finite.
     double GetCellValue(int index) const;
-    /// What the points' percent labels show a share of, one a point: the magnitudes of all values in its category.
-    virtual std::vector<double> GetShareTotals() const;
+    /// What the points' percent labels show, one a point: its value's share of the magnitudes of its series, or in a
+    /// 100 % chart of its category, with the value's sign.
+    virtual std::vector<double> GetShares() const;
     const SeriesLayout& Layout() const { return m_layout; }
     StackRule GetStackRule() const;
 

@@ -41,9 +41,9 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    const std::vector<double> totals = GetShareTotals();
+    const std::vector<double> shares = GetShares();
     for (int index = 0; index < GetPointCount(); ++index)
-        m_labels[index]->Update(m_points[index], GetCellValue(index), totals[index]);
+        m_labels[index]->Update(m_points[index], GetCellValue(index), shares[index]);
 }
 
 void CChartSeries::DropDataTitles()

@@ -31,7 +31,7 @@ tagTITLEPROPERTY* CChartDataTitle::FindRecord() const
     return point ? &point->label : nullptr;
 }
 
-void CChartDataTitle::Update(CPoint anchor, double value, double absoluteSum)
+void CChartDataTitle::Update(CPoint anchor, double value, double share)
 {
     tagPOINTPROPERTY* point = FindPoint();
     if (!point)
@@ -39,7 +39,7 @@ void CChartDataTitle::Update(CPoint anchor, double value, double absoluteSum)
 
     m_ptAnchor = anchor;
     if (point->nLabelKind != LABEL_CUSTOM && GetState() != TITLE_STATE_EDITING)
-        point->label.SetText(BuildLabelText(point->nLabelKind, m_nPoint, value, absoluteSum));
+        point->label.SetText(BuildLabelText(point->nLabelKind, m_nPoint, value, share));
     PlaceDefault();
     SyncTracker();
 }
