@@ -77,6 +77,13 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
     return box + CPoint(0, height >= 0 ? -kLabelGap : kLabelGap);
 }
 
+std::optional<CRect> CChart2Series::OwnPiece(int index) const
+{
+    if (!Frame().m_bStacked || !HasPoint(index))
+        return std::nullopt;
+    return m_bars[index];
+}
+
 COLORREF CChart2Series::PointDialogAutomaticColor(int index) const
 {
     const COLORREF automatic = AutomaticPointColor(index);

@@ -4,6 +4,7 @@
 #include "elements/frame/CChartFrameElement.h"
 #include "elements/paint/Stroke.h"
 #include "elements/series/CChartPoint.h"
+#include "elements/series/LabelPlacement.h"
 #include "elements/series/SeriesLayout.h"
 #include "elements/series/Stacking.h"
 
@@ -69,6 +70,9 @@ public:
     void DrawTitles() override;
     /// Moves a label's box, which starts at its point plus the user's offset, clear of the point, bar or slice.
     virtual CRect PlaceDataLabel(int index, const CRect& box) const;
+    /// Moves a label's box that the user has not placed off the category labels, as the last draw of the labels found
+    /// them, keeping a gap of so many pixels.
+    CRect ClearOfCategoryLabels(int index, const CRect& box, int gap) const;
     /// Whether a moved label needs a line to its point; nearestHandle is the box's handle closest to that point.
     virtual bool NeedsLeaderLine(int index, const CRect& box, CPoint nearestHandle) const;
     bool HitTestTitles(CPoint point, bool testOnly) override;
@@ -93,6 +97,9 @@ public:
 protected:
     /// The pixels between a data label and what it labels.
     static constexpr int kLabelGap = 10;
+
+    /// What a point's label stands in and is read as part of, where that is not the whole plot: its piece of a stack.
+    virtual std::optional<CRect> OwnPiece(int /*index*/) const { return std::nullopt; }
 
     CChartSeries(CChartFrame& frame, int index);
 
@@ -142,7 +149,8 @@ private:
     int m_nIndex;
     SeriesLayout m_layout;
     std::vector<bool> m_plotted;
-    DataTitles m_labels; ///< One a point, or none.
+    DataTitles m_labels;             ///< One a point, or none.
+    CategoryLabels m_categoryLabels; ///< Which the data labels keep clear of.
     int m_nHitLabel = kNone;
     int m_nHotPoint = kNone;
     bool m_bPointMode = false;

@@ -2,6 +2,8 @@
 #include "elements/series/CChartSeries.h"
 
 #include "core/chart/CChart.h"
+#include "elements/axes/CChartXAxis.h"
+#include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartDataTitle.h"
 
 void CChartSeries::DrawTitles()
@@ -41,6 +43,13 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
+    m_categoryLabels = {};
+    if (const CChartXAxis* categoryAxis = Frame().CategoryAxis())
+    {
+        const CRect strip = categoryAxis->GetAxisRect();
+        const bool horizontal = Frame().m_bHorizontal;
+        m_categoryLabels = {categoryAxis->LabelBoxes(), horizontal ? strip.right : strip.top, horizontal};
+    }
     const std::vector<double> shares = GetShares();
     for (int index = 0; index < GetPointCount(); ++index)
         m_labels[index]->Update(m_points[index], GetCellValue(index), shares[index]);
@@ -60,6 +69,14 @@ void CChartSeries::DropDataTitles()
 CRect CChartSeries::PlaceDataLabel(int /*index*/, const CRect& box) const
 {
     return box + CPoint(kLabelGap, 0);
+}
+
+CRect CChartSeries::ClearOfCategoryLabels(int index, const CRect& box, int gap) const
+{
+    const CRect& plot = Data().m_rcPlot;
+    const std::optional<CRect> piece = OwnPiece(index);
+    const std::vector<CRect> rooms = piece ? std::vector{*piece & plot, plot} : std::vector{plot};
+    return ::ClearOfCategoryLabels(box, m_categoryLabels, rooms, gap);
 }
 
 bool CChartSeries::NeedsLeaderLine(int index, const CRect& box, CPoint /*nearestHandle*/) const
