@@ -2,7 +2,6 @@
 #include "elements/series/CChartSeries.h"
 
 #include "core/chart/CChart.h"
-#include "elements/axes/CChartXAxis.h"
 #include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartDataTitle.h"
 
@@ -43,13 +42,7 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    m_categoryLabels = {};
-    if (const CChartXAxis* categoryAxis = Frame().CategoryAxis())
-    {
-        const CRect strip = categoryAxis->GetAxisRect();
-        const bool horizontal = Frame().m_bHorizontal;
-        m_categoryLabels = {categoryAxis->LabelBoxes(), horizontal ? strip.right : strip.top, horizontal};
-    }
+    m_categoryLabels = Frame().GetCategoryLabels();
     const std::vector<double> shares = GetShares();
     for (int index = 0; index < GetPointCount(); ++index)
         m_labels[index]->Update(m_points[index], GetCellValue(index), shares[index]);
