@@ -77,11 +77,9 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
     return box + CPoint(0, height >= 0 ? -kLabelGap : kLabelGap);
 }
 
-std::optional<CRect> CChart2Series::OwnPiece(int index) const
+std::optional<CRect> CChart2Series::BarOf(int index) const
 {
-    if (!Frame().m_bStacked || !HasPoint(index))
-        return std::nullopt;
-    return m_bars[index];
+    return HasPoint(index) ? std::optional(m_bars[index]) : std::nullopt;
 }
 
 COLORREF CChart2Series::PointDialogAutomaticColor(int index) const

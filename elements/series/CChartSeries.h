@@ -98,8 +98,9 @@ protected:
     /// The pixels between a data label and what it labels.
     static constexpr int kLabelGap = 10;
 
-    /// What a point's label stands in and is read as part of, where that is not the whole plot: its piece of a stack.
-    virtual std::optional<CRect> OwnPiece(int /*index*/) const { return std::nullopt; }
+    /// The bar that a point's label stands for, of which a piece of a stack holds its label; none for a point that
+    /// is drawn as a marker or a corner.
+    virtual std::optional<CRect> BarOf(int /*index*/) const { return std::nullopt; }
 
     CChartSeries(CChartFrame& frame, int index);
 

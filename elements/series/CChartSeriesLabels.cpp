@@ -67,9 +67,9 @@ CRect CChartSeries::PlaceDataLabel(int /*index*/, const CRect& box) const
 CRect CChartSeries::ClearOfCategoryLabels(int index, const CRect& box, int gap) const
 {
     const CRect& plot = Data().m_rcPlot;
-    const std::optional<CRect> piece = OwnPiece(index);
-    const std::vector<CRect> rooms = piece ? std::vector{*piece & plot, plot} : std::vector{plot};
-    return ::ClearOfCategoryLabels(box, m_categoryLabels, rooms, gap);
+    const std::optional<CRect> bar = BarOf(index);
+    const std::vector<CRect> rooms = bar && Frame().m_bStacked ? std::vector{*bar & plot, plot} : std::vector{plot};
+    return ::ClearOfCategoryLabels(box, m_categoryLabels, rooms, bar.value_or(CRect()), gap);
 }
 
 bool CChartSeries::NeedsLeaderLine(int index, const CRect& box, CPoint /*nearestHandle*/) const

@@ -28,7 +28,7 @@ std::vector<CRect> Turned(std::span<const CRect> rects)
 
 /// The same for a vertical chart, in which "past them" is below them and the other side of the axis above it.
 CRect ClearBelow(const CRect& label, std::span<const CRect> categories, int axisLine, std::span<const CRect> rooms,
-                 int gap)
+                 const CRect& bar, int gap)
 {
     const auto covers = [&](const CRect& category) { return !(category & label).IsRectEmpty(); };
     if (std::ranges::none_of(categories, covers))
@@ -42,9 +42,11 @@ CRect ClearBelow(const CRect& label, std::span<const CRect> categories, int axis
             crossed |= category;
     }
 
+    CRect past = label + CPoint(0, crossed.bottom + gap - label.top);
+    if (!bar.IsRectEmpty() && past.top < bar.bottom && bar.bottom < past.bottom)
+        past += CPoint(0, bar.bottom + gap - past.top);
     for (const CRect& room : rooms)
     {
-        const CRect past = label + CPoint(0, crossed.bottom + gap - label.top);
         if (past.top >= room.top && past.bottom <= room.bottom)
             return past;
         const CRect across = label + CPoint(0, std::min<int>(axisLine, room.bottom) - gap - label.bottom);
@@ -56,9 +58,11 @@ CRect ClearBelow(const CRect& label, std::span<const CRect> categories, int axis
 
 } // namespace
 
-CRect ClearOfCategoryLabels(const CRect& label, const CategoryLabels& categories, std::span<const CRect> rooms, int gap)
+CRect ClearOfCategoryLabels(const CRect& label, const CategoryLabels& categories, std::span<const CRect> rooms,
+                            const CRect& bar, int gap)
 {
     if (!categories.horizontal)
-        return ClearBelow(label, categories.boxes, categories.axisLine, rooms, gap);
-    return Upright(ClearBelow(Turned(label), Turned(categories.boxes), -categories.axisLine, Turned(rooms), gap));
+        return ClearBelow(label, categories.boxes, categories.axisLine, rooms, bar, gap);
+    return Upright(
+        ClearBelow(Turned(label), Turned(categories.boxes), -categories.axisLine, Turned(rooms), Turned(bar), gap));
 }

@@ -18,6 +18,6 @@ struct CategoryLabels
 /// A data label that would cover category labels moves past them, away from the axis, or else to the axis' other side:
 /// within the first of the rooms that has space for it on either side, tried in order, so that a label can keep to
 /// its own piece of a stack before it takes the plot. Where no room has, it stays. It keeps `gap` pixels from the
-/// labels and the axis.
+/// labels and the axis, and from the end of the bar that it labels (empty for a point) where that would cross it.
 CRect ClearOfCategoryLabels(const CRect& label, const CategoryLabels& categories, std::span<const CRect> rooms,
-                            int gap);
+                            const CRect& bar, int gap);
