@@ -55,16 +55,6 @@ short LabelKindOf(int choice)
     }
 }
 
-/// The decimals of a number that is written out, without an exponent, to six significant digits.
-int CountDecimals(double number)
-{
-    const CString text = FormatText(L"%.5e", FiniteOrZero(number));
-    const int mark = text.Find(L'e');
-    const CString digits = text.Left(mark).TrimRight(L"0");
-    const int mantissaDecimals = digits.GetLength() - digits.Find(L'.') - 1;
-    return std::max(mantissaDecimals - _wtoi(text.Mid(mark + 1)), 0);
-}
-
 /// Calls visit(font, colour) for every text that follows the chart's own.
 template <class Visit>
 void ForEachSpreadText(CChartData& data, Visit visit)
@@ -173,9 +163,14 @@ int CChartData::GetCustomYMinMax(double* min, double* max) const
     return (m_bFixedMin ? kFixedMinimum : 0) | (m_bFixedMax ? kFixedMaximum : 0);
 }
 
+int CChartData::GetStepDecimals() const
+{
+    return CountDecimals(m_axisY.dStep);
+}
+
 double CChartData::GetDecimalScale() const
 {
-    return PowerOfTen(std::min(CountDecimals(m_axisY.dStep) + 1, std::numeric_limits<double>::max_exponent10));
+    return PowerOfTen(std::min(GetStepDecimals() + 1, std::numeric_limits<double>::max_exponent10));
 }
 
 void CChartData::SpreadFont(const LOGFONTW& font)

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 /// No coordinate or size exceeds this, which leaves room to add a hundred of them in an int.
 inline constexpr int kCoordinateLimit = 1 << 24;
@@ -68,4 +71,18 @@ constexpr double PowerOfTen(int exponent)
         square *= square;
     }
     return exponent < 0 ? 1.0 / power : power;
+}
+
+/// The decimals of a number that is written out, without an exponent, to six significant digits: 0.25 has 2, 5e-7 has
+/// 7, 1500 has none.
+inline int CountDecimals(double number)
+{
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%.5e", FiniteOrZero(number));
+    const std::string_view written(text);
+    const std::size_t mark = written.find('e');
+    std::string_view mantissa = written.substr(0, mark);
+    mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+    const int mantissaDecimals = static_cast<int>(mantissa.size() - mantissa.find('.') - 1);
+    return std::max(mantissaDecimals - std::atoi(text + mark + 1), 0);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/format/CLimitField.h"
 
 #include "classlib/window/CWnd.h"
+#include "core/model/Numeric.h"
 
 #include <cmath>
 #include <cwchar>
@@ -8,6 +9,20 @@
 
 namespace
 {
+/// The edits show six decimals, or as many more as a value needs to show its first six digits.
+constexpr int kLeastDecimals = 6;
+/// Beyond these, the exponent form reads better.
+constexpr int kMostDecimals = 15;
+
+/// A limit as its edit shows it, so that different limits read differently.
+CString LimitText(double value)
+{
+    const int decimals = CountDecimals(value);
+    if (decimals > kMostDecimals)
+        return FormatText(L"%g", value);
+    return FormatText(L"%.*f", std::max(decimals, kLeastDecimals), value);
+}
+
 /// A finite number, with nothing but blanks around it.
 std::optional<double> ParseLimit(const CString& text)
 {
@@ -26,7 +41,7 @@ void CLimitField::Show()
         return;
 
     m_dShown = m_dValue;
-    m_strShown.Format(L"%f", m_dValue);
+    m_strShown = LimitText(m_dValue);
     m_page.SetDlgItemText(m_nEdit, m_strShown);
 }
 

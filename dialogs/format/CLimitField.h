@@ -28,7 +28,7 @@ private:
     int m_nCheckBox;
     int m_nEdit;
 
-    // Six decimals cannot show every value, so a text that the user has left alone stands for the value behind it.
+    // A text cannot show every digit of a value, so one that the user has left alone stands for the value behind it.
     CString m_strShown;
     double m_dShown = 0;
     bool m_bRefused = false;

@@ -52,6 +52,11 @@ void CChartAxis::SetVisible(bool visible)
     GetAxisProperty().bVisible = visible;
 }
 
+bool CChartAxis::ShowsLabels() const
+{
+    return IsVisible() && GetAxisProperty().nDivisions >= 1;
+}
+
 void CChartAxis::Draw()
 {
     if (!IsVisible())
@@ -69,9 +74,9 @@ void CChartAxis::Draw()
 /// After the series, because the category labels lie on the plot wherever values fall below zero.
 void CChartAxis::DrawOverSeries()
 {
-    const tagAXISPROPERTY& axis = GetAxisProperty();
-    if (!IsVisible() || axis.nDivisions < 1)
+    if (!ShowsLabels())
         return;
+    const tagAXISPROPERTY& axis = GetAxisProperty();
     CChartDC& dc = *Frame().GetChartDC();
     dc.UseFont(axis.lf, axis.crColor);
     DrawLabels(dc, GetAxisRect() + Frame().GetChartOrigin());

@@ -39,6 +39,8 @@ public:
     void DrawTitles() override;
     bool IsVisible() const override;
     void SetVisible(bool visible) override;
+    /// Whether the axis draws its labels.
+    bool ShowsLabels() const;
     void UpdateTitleRects();
     /// Gives each shown title the size of its text.
     void FitTitlesToText();

@@ -72,7 +72,8 @@ int CChartXAxis::CalcLabelSkip(double slotSize) const
     return Truncate((largest + Chart().MeasureText(font, L" ").cx) / slotSize) + 1;
 }
 
-void CChartXAxis::DrawLabels(CChartDC& dc, const CRect& strip)
+template <class Visit>
+void CChartXAxis::ForEachLabel(const CRect& strip, Visit visit) const
 {
     const Ruler ruler = DivisionsOf(strip);
     if (ruler.SlotSize() <= 0)
@@ -82,7 +83,25 @@ void CChartXAxis::DrawLabels(CChartDC& dc, const CRect& strip)
     const int count = std::min(Data().GetMaxValueCount(), labels.GetSize());
     const int skip = CalcLabelSkip(ruler.SlotSize());
     for (int category = 0; category < count; category += skip)
-        DrawLabel(dc, labels[category], LabelCell(ruler, strip, category), skip > 1);
+        visit(labels[category], LabelCell(ruler, strip, category), skip > 1);
+}
+
+void CChartXAxis::DrawLabels(CChartDC& dc, const CRect& strip)
+{
+    ForEachLabel(strip,
+                 [&](const CString& text, const CRect& cell, bool thinned) { DrawLabel(dc, text, cell, thinned); });
+}
+
+std::vector<CRect> CChartXAxis::LabelBoxes() const
+{
+    std::vector<CRect> boxes;
+    if (!ShowsLabels())
+        return boxes;
+    const LOGFONTW& font = GetAxisProperty().lf;
+    ForEachLabel(GetAxisRect(), [&](const CString& text, const CRect& cell, bool thinned) {
+        boxes.push_back(LabelBox(Chart().MeasureText(font, text), cell, thinned));
+    });
+    return boxes;
 }
 
 /// The slot of a category, below the axis or left of it.
@@ -98,14 +117,21 @@ CRect CChartXAxis::LabelCell(const Ruler& ruler, const CRect& strip, int categor
 /// A label among thinned ones is wider than its cell, so it starts at its point and runs on.
 void CChartXAxis::DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool thinned) const
 {
-    const bool centred = Frame().m_bPointsBetweenTicks;
     if (thinned)
-    {
-        const CPoint centre = cell.CenterPoint();
-        dc.Text(CPoint(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2), text);
-    }
+        dc.Text(LabelBox(CSize(), cell, true).TopLeft(), text);
     else
-    {
-        dc.TextInCell(text, cell, centred);
-    }
+        dc.TextInCell(text, cell, Frame().m_bPointsBetweenTicks);
+}
+
+CRect CChartXAxis::LabelBox(CSize text, const CRect& cell, bool thinned) const
+{
+    const bool centred = Frame().m_bPointsBetweenTicks;
+    const CPoint centre = cell.CenterPoint();
+    if (thinned)
+        return {CPoint(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2), text};
+
+    // Centred in its cell, or at its left edge, and cut off where it leaves the cell.
+    const CPoint corner(centred ? cell.left + (cell.Width() - text.cx) / 2 : cell.left,
+                        cell.top + (cell.Height() - text.cy) / 2);
+    return CRect(corner, text) & cell;
 }

@@ -14,10 +14,17 @@ public:
     Ruler DivisionsOf(const CRect& area) const override;
     /// How wide each category is along an axis of this length.
     CategorySlots Slots(int length) const;
+    /// What the labels that the axis draws cover of the chart, chart-relative.
+    std::vector<CRect> LabelBoxes() const;
 
 private:
     void DrawLabels(CChartDC& dc, const CRect& strip) override;
+    /// Calls visit(text, cell, thinned) for each label that shows in a strip.
+    template <class Visit>
+    void ForEachLabel(const CRect& strip, Visit visit) const;
     int CalcLabelSkip(double slotSize) const;
     CRect LabelCell(const Ruler& ruler, const CRect& strip, int category) const;
     void DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool thinned) const;
+    /// Where DrawLabel puts a text of this size.
+    CRect LabelBox(CSize text, const CRect& cell, bool thinned) const;
 };

@@ -221,9 +221,11 @@ double CChartYAxis::LabelValue(int label) const
     return (label - DivisionsBelowZero(axis.dMin, axis.dStep)) * axis.dStep;
 }
 
+/// Neighbouring labels show the step between them.
 CString CChartYAxis::LabelText(double value) const
 {
     if (Frame().m_bPercent)
         return FormatText(L"%g%%", value * 100);
-    return FormatLabelValue(value / Divisor(), kLargestPlainLabel);
+    const double divisor = Divisor();
+    return FormatLabelValue(value / divisor, kLargestPlainLabel, GetAxisProperty().dStep / divisor);
 }

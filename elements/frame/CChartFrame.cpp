@@ -138,6 +138,22 @@ void CChartFrame::PaintElements()
         element->DrawTitles();
 }
 
+CategoryLabels CChartFrame::GetCategoryLabels()
+{
+    if (m_drawnSums && m_drawnSums->categoryLabels)
+        return *m_drawnSums->categoryLabels;
+
+    CategoryLabels labels;
+    if (m_pCategoryAxis)
+    {
+        const CRect strip = m_pCategoryAxis->GetAxisRect();
+        labels = {m_pCategoryAxis->LabelBoxes(), m_bHorizontal ? strip.right : strip.top, m_bHorizontal};
+    }
+    if (m_drawnSums)
+        m_drawnSums->categoryLabels = labels;
+    return labels;
+}
+
 CChartData& CChartFrame::Data() const
 {
     return Chart().Data();

@@ -5,6 +5,7 @@
 #include "elements/frame/CChartElement.h"
 #include "elements/frame/CChartFrameElement.h"
 #include "elements/paint/CChartDC.h"
+#include "elements/series/LabelPlacement.h"
 #include "elements/series/Stacking.h"
 
 #include <array>
@@ -30,6 +31,7 @@ struct DrawnSums
 {
     std::vector<std::vector<StackedValue>> stacks; ///< Of each series.
     std::vector<double> totals;                    ///< Of the magnitudes in each category.
+    std::optional<CategoryLabels> categoryLabels;  ///< Once a data label has asked.
 };
 
 /// The part of a chart that shows the data. It owns the plot area, the axes with their gridlines and the series, in
@@ -65,6 +67,9 @@ public:
     /// While the elements are painted: the values of every series as they are shown, and the totals of the categories,
     /// worked out once for them all.
     const DrawnSums* GetDrawnSums() const { return m_drawnSums ? &*m_drawnSums : nullptr; }
+    /// What the category labels cover, which data labels keep clear of; while the elements are painted, worked out
+    /// once for them all. None in a pie.
+    CategoryLabels GetCategoryLabels();
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
 

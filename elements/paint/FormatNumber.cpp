@@ -13,8 +13,14 @@ namespace
 constexpr int kReliableDecimals = 14;
 /// Lifts a mantissa that stands for an exact half just above it.
 constexpr double kHalfUpNudge = 5e-15;
-constexpr short kLabelDecimals = 6;
+constexpr int kLabelDecimals = 6;
 constexpr double kSmallestPlainLabel = 1e-6;
+/// Of a resolution, which is a round number such as a step.
+constexpr int kResolutionDigits = 6;
+/// Forgives the rounding errors of decimal fractions.
+constexpr double kDigitTolerance = 1e-9;
+/// The place of the last digit of no resolution: it asks for no digit.
+constexpr int kNoDigitPlace = std::numeric_limits<int>::max() / 2;
 
 /// A magnitude as mantissa times ten to the exponent.
 struct Decimal
@@ -110,6 +116,21 @@ void TrimZeros(std::string& text)
         text.pop_back();
 }
 
+/// The power of ten of the last digit that a positive number needs, among its first few: 2.5e-7 gives -8, 15 gives 0,
+/// 2e9 gives 9.
+int LastDigitPlace(double number)
+{
+    const int first = Truncate(std::floor(std::log10(number)));
+    int place = first;
+    for (; place > first - kResolutionDigits + 1; --place)
+    {
+        const double units = number / PowerOfTen(place);
+        if (std::abs(units - std::round(units)) <= kDigitTolerance * units)
+            break;
+    }
+    return place;
+}
+
 } // namespace
 
 CString FormatNumber(double value, short nDecimals, BOOL bScientific, BOOL bTrimZeros)
@@ -129,9 +150,21 @@ CString FormatNumber(double value, short nDecimals, BOOL bScientific, BOOL bTrim
     return result;
 }
 
-CString FormatLabelValue(double value, double plainLimit)
+CString FormatLabelValue(double value, double plainLimit, double resolution)
 {
     const double magnitude = std::abs(FiniteOrZero(value));
-    const bool scientific = (magnitude > 0 && magnitude < kSmallestPlainLabel) || magnitude > plainLimit;
-    return FormatNumber(value, kLabelDecimals, scientific, TRUE);
+    // A resolution of no size, or one that no double can hold, asks for nothing beyond the usual decimals.
+    const double finest = FiniteOrZero(std::abs(resolution));
+    const int lastPlace = finest >= std::numeric_limits<double>::min() ? LastDigitPlace(finest) : kNoDigitPlace;
+    const int plainDecimals = std::max(kLabelDecimals, -lastPlace);
+    if (magnitude == 0)
+        return FormatNumber(0, kLabelDecimals, FALSE, TRUE);
+
+    const bool scientific =
+        magnitude < kSmallestPlainLabel || magnitude > plainLimit || plainDecimals > kReliableDecimals;
+    if (!scientific)
+        return FormatNumber(value, static_cast<short>(plainDecimals), FALSE, TRUE);
+    const int exponent = Truncate(std::floor(std::log10(magnitude)));
+    const int mantissaDecimals = std::clamp(exponent - lastPlace, kLabelDecimals, kReliableDecimals);
+    return FormatNumber(value, static_cast<short>(mantissaDecimals), TRUE, TRUE);
 }

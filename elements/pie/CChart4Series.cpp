@@ -87,6 +87,13 @@ COLORREF CChart4Series::AutomaticPointColor(int index) const
     return AutomaticColor(index);
 }
 
+std::vector<double> CChart4Series::GetShares() const
+{
+    std::vector<double> shares = SharesOf(Data().Values(0));
+    shares.resize(m_points.size());
+    return shares;
+}
+
 CRect CChart4Series::PlaceDataLabel(int index, const CRect& box) const
 {
     if (!HasSlice(index))

@@ -26,8 +26,8 @@ public:
     // Drawing and input (CChart4Series.cpp)
 
     COLORREF AutomaticPointColor(int index) const override;
-    /// A slice's share is of the whole pie.
-    std::vector<double> GetShareTotals() const override { return std::vector<double>(m_points.size(), GetSum()); }
+    /// A slice's share is of the whole pie, which shows every value by its magnitude, so it has no sign.
+    std::vector<double> GetShares() const override;
     int PointAtPos(CPoint point) const override;
     CString GetTipText(CPoint point) override;
     CRect PlaceDataLabel(int index, const CRect& box) const override;

@@ -77,6 +77,11 @@ CRect CChart2Series::PlaceDataLabel(int index, const CRect& box) const
     return box + CPoint(0, height >= 0 ? -kLabelGap : kLabelGap);
 }
 
+std::optional<CRect> CChart2Series::BarOf(int index) const
+{
+    return HasPoint(index) ? std::optional(m_bars[index]) : std::nullopt;
+}
+
 COLORREF CChart2Series::PointDialogAutomaticColor(int index) const
 {
     const COLORREF automatic = AutomaticPointColor(index);

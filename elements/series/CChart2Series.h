@@ -16,6 +16,7 @@ public:
     COLORREF PointDialogAutomaticColor(int index) const override;
 
 private:
+    std::optional<CRect> BarOf(int index) const override;
     void CalcPoints() override;
     void DrawSeries(CChartDC& dc) override;
     void DrawSeriesHandles(CChartDC& dc, int index) const override;

@@ -68,27 +68,26 @@ double CChartSeries::GetValue(int index) const
     return HasPoint(index) ? m_values[index].top : 0.0;
 }
 
-double CChartSeries::GetSum() const
-{
-    double sum = 0;
-    for (const StackedValue& value : m_values)
-        sum += std::abs(value.top);
-    return sum;
-}
-
 double CChartSeries::GetCellValue(int index) const
 {
     return HasPoint(index) ? CellValue(Data(), m_nIndex, index) : 0.0;
 }
 
-std::vector<double> CChartSeries::GetShareTotals() const
+std::vector<double> CChartSeries::GetShares() const
 {
+    const CChartData& data = Data();
     const DrawnSums* sums = Frame().GetDrawnSums();
-    std::vector<double> totals;
-    totals.reserve(m_points.size());
+    const bool ofCategory = Frame().m_bPercent;
+    const double seriesTotal = ofCategory ? 0 : SeriesTotal(data, m_nIndex);
+    const auto categoryTotal = [&](int index) {
+        return sums && index < std::ssize(sums->totals) ? sums->totals[index] : CategoryTotal(data, index);
+    };
+
+    std::vector<double> shares;
+    shares.reserve(m_points.size());
     for (int index = 0; index < GetPointCount(); ++index)
-        totals.push_back(sums && index < std::ssize(sums->totals) ? sums->totals[index] : CategoryTotal(Data(), index));
-    return totals;
+        shares.push_back(ShareOf(GetCellValue(index), ofCategory ? categoryTotal(index) : seriesTotal));
+    return shares;
 }
 
 StackRule CChartSeries::GetStackRule() const

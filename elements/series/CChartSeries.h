@@ -4,6 +4,7 @@
 #include "elements/frame/CChartFrameElement.h"
 #include "elements/paint/Stroke.h"
 #include "elements/series/CChartPoint.h"
+#include "elements/series/LabelPlacement.h"
 #include "elements/series/SeriesLayout.h"
 #include "elements/series/Stacking.h"
 
@@ -48,12 +49,11 @@ public:
     bool IsPlotted(int index) const;
     /// A value as the last draw showed it: stacked in a stacked chart, and 0 when it is missing or not finite.
     double GetValue(int index) const;
-    /// The sum of those values' magnitudes.
-    double GetSum() const;
     /// A point's own value, which its label shows: unstacked, and 0 when it is missing or not finite.
     double GetCellValue(int index) const;
-    /// What the points' percent labels show a share of, one a point: the magnitudes of all values in its category.
-    virtual std::vector<double> GetShareTotals() const;
+    /// What the points' percent labels show, one a point: its value's share of the magnitudes of its series, or in a
+    /// 100 % chart of its category, with the value's sign.
+    virtual std::vector<double> GetShares() const;
     const SeriesLayout& Layout() const { return m_layout; }
     StackRule GetStackRule() const;
 
@@ -70,6 +70,9 @@ public:
     void DrawTitles() override;
     /// Moves a label's box, which starts at its point plus the user's offset, clear of the point, bar or slice.
     virtual CRect PlaceDataLabel(int index, const CRect& box) const;
+    /// Moves a label's box that the user has not placed off the category labels, as the last draw of the labels found
+    /// them, keeping a gap of so many pixels.
+    CRect ClearOfCategoryLabels(int index, const CRect& box, int gap) const;
     /// Whether a moved label needs a line to its point; nearestHandle is the box's handle closest to that point.
     virtual bool NeedsLeaderLine(int index, const CRect& box, CPoint nearestHandle) const;
     bool HitTestTitles(CPoint point, bool testOnly) override;
@@ -94,6 +97,10 @@ public:
 protected:
     /// The pixels between a data label and what it labels.
     static constexpr int kLabelGap = 10;
+
+    /// The bar that a point's label stands for, of which a piece of a stack holds its label; none for a point that
+    /// is drawn as a marker or a corner.
+    virtual std::optional<CRect> BarOf(int /*index*/) const { return std::nullopt; }
 
     CChartSeries(CChartFrame& frame, int index);
 
@@ -143,7 +150,8 @@ private:
     int m_nIndex;
     SeriesLayout m_layout;
     std::vector<bool> m_plotted;
-    DataTitles m_labels; ///< One a point, or none.
+    DataTitles m_labels;             ///< One a point, or none.
+    CategoryLabels m_categoryLabels; ///< Which the data labels keep clear of.
     int m_nHitLabel = kNone;
     int m_nHotPoint = kNone;
     bool m_bPointMode = false;

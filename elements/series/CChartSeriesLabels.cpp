@@ -2,6 +2,7 @@
 #include "elements/series/CChartSeries.h"
 
 #include "core/chart/CChart.h"
+#include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartDataTitle.h"
 
 void CChartSeries::DrawTitles()
@@ -41,9 +42,10 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    const std::vector<double> totals = GetShareTotals();
+    m_categoryLabels = Frame().GetCategoryLabels();
+    const std::vector<double> shares = GetShares();
     for (int index = 0; index < GetPointCount(); ++index)
-        m_labels[index]->Update(m_points[index], GetCellValue(index), totals[index]);
+        m_labels[index]->Update(m_points[index], GetCellValue(index), shares[index]);
 }
 
 void CChartSeries::DropDataTitles()
@@ -60,6 +62,14 @@ void CChartSeries::DropDataTitles()
 CRect CChartSeries::PlaceDataLabel(int /*index*/, const CRect& box) const
 {
     return box + CPoint(kLabelGap, 0);
+}
+
+CRect CChartSeries::ClearOfCategoryLabels(int index, const CRect& box, int gap) const
+{
+    const CRect& plot = Data().m_rcPlot;
+    const std::optional<CRect> bar = BarOf(index);
+    const std::vector<CRect> rooms = bar && Frame().m_bStacked ? std::vector{*bar & plot, plot} : std::vector{plot};
+    return ::ClearOfCategoryLabels(box, m_categoryLabels, rooms, bar.value_or(CRect()), gap);
 }
 
 bool CChartSeries::NeedsLeaderLine(int index, const CRect& box, CPoint /*nearestHandle*/) const

@@ -15,6 +15,10 @@ namespace
 
 constexpr int kFontHeight = 15;
 
+constexpr int kLeastTipDecimals = 2;
+/// Beyond these, a double's digits are noise.
+constexpr int kMostTipDecimals = 15;
+
 LOGFONTW TipFont()
 {
     LOGFONTW font{};
@@ -34,10 +38,15 @@ CString SizingText(const CChartSeries& series)
         return {};
 
     const tagAXISPROPERTY& axis = series.Data().m_axisY;
-    return FormatText(L"  %10.2f ", std::max(axis.dMax, std::abs(axis.dMin)));
+    return FormatText(L"  %10.*f ", ValueTipDecimals(series.Data()), std::max(axis.dMax, std::abs(axis.dMin)));
 }
 
 } // namespace
+
+int ValueTipDecimals(const CChartData& data)
+{
+    return std::clamp(data.GetStepDecimals(), kLeastTipDecimals, kMostTipDecimals);
+}
 
 IMPLEMENT_DYNAMIC(CDragToolTip, CWnd)
 

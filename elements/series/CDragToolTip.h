@@ -3,7 +3,12 @@
 #include "classlib/gdi/CDC.h"
 #include "classlib/window/CWnd.h"
 
+class CChartData;
 class CChartSeries;
+
+/// The decimals of a value that a drag's tip shows: two, or those of the value axis' step where it has more, so that
+/// values which the drag sets apart read apart.
+int ValueTipDecimals(const CChartData& data);
 
 /// The small popup that shows the value or the share which a drag would set. It paints only when it is given a text.
 class CDragToolTip : public CWnd

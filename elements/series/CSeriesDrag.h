@@ -24,6 +24,8 @@ public:
     /// Follows the mouse until the button is released or the capture lost. A drag that ends where it began, or that
     /// Esc gave up, changes nothing, and one that never moved and was not given up hands its release on as a click.
     void DragPoint(CPoint press);
+    /// What the tip shows for the drag as it stands; empty for a drag without a tip.
+    virtual CString TipText() const { return {}; }
 
 protected:
     /// A value for one point of the series.
@@ -40,8 +42,6 @@ protected:
     virtual void MoveGhost(CPoint from, CPoint to) = 0;
     /// The context is in XOR mode, so a second call removes what the first one drew.
     virtual void DrawGhost(CDC& dc, CPoint origin) const = 0;
-    /// Empty for a drag without a tip.
-    virtual CString TipText() const { return {}; }
     /// Called only while the dragged point is still in the chart.
     virtual void ApplyDrag() = 0;
 

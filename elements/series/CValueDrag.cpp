@@ -5,6 +5,7 @@
 #include "core/model/Numeric.h"
 #include "elements/paint/Stroke.h"
 #include "elements/series/CChartSeries.h"
+#include "elements/series/CDragToolTip.h"
 
 namespace
 {
@@ -85,7 +86,7 @@ std::optional<double> CValueDrag::DraggedValue() const
 CString CValueDrag::TipText() const
 {
     const double value = DraggedValue().value_or(CurrentValue());
-    return FormatText(L" %5.2f ", m_bWholeSeries ? value - CurrentValue() : value);
+    return FormatText(L" %5.*f ", ValueTipDecimals(m_series.Data()), m_bWholeSeries ? value - CurrentValue() : value);
 }
 
 void CValueDrag::ApplyDrag()

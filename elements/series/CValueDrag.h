@@ -13,11 +13,12 @@ class CValueDrag : public CSeriesDrag
 public:
     CValueDrag(CChartSeries& series, int index, CPoint press);
 
+    CString TipText() const override;
+
 private:
     CPoint Constrain(CPoint press, CPoint mouse) const override;
     void MoveGhost(CPoint from, CPoint to) override;
     void DrawGhost(CDC& dc, CPoint origin) const override;
-    CString TipText() const override;
     void ApplyDrag() override;
 
     void OutlinePoint(CPoint press);

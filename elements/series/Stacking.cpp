@@ -87,6 +87,19 @@ double CategoryTotal(const CChartData& data, int index)
     return CategoryTotal(data, index, {});
 }
 
+double SeriesTotal(const CChartData& data, int series)
+{
+    double total = 0;
+    for (int index = 0, count = data.GetValueCount(series); index < count; ++index)
+        total = SaturatingSum(total, std::abs(CellValue(data, series, index)));
+    return total;
+}
+
+double ShareOf(double value, double total)
+{
+    return total > 0 ? FiniteOrZero(value / total) : 0.0;
+}
+
 std::vector<StackedValue> GetStackedValues(const CChartData& data, int series, StackRule rule)
 {
     const int count = data.GetValueCount(series);

@@ -31,7 +31,7 @@ tagTITLEPROPERTY* CChartDataTitle::FindRecord() const
     return point ? &point->label : nullptr;
 }
 
-void CChartDataTitle::Update(CPoint anchor, double value, double absoluteSum)
+void CChartDataTitle::Update(CPoint anchor, double value, double share)
 {
     tagPOINTPROPERTY* point = FindPoint();
     if (!point)
@@ -39,7 +39,7 @@ void CChartDataTitle::Update(CPoint anchor, double value, double absoluteSum)
 
     m_ptAnchor = anchor;
     if (point->nLabelKind != LABEL_CUSTOM && GetState() != TITLE_STATE_EDITING)
-        point->label.SetText(BuildLabelText(point->nLabelKind, m_nPoint, value, absoluteSum));
+        point->label.SetText(BuildLabelText(point->nLabelKind, m_nPoint, value, share));
     PlaceDefault();
     SyncTracker();
 }
@@ -54,6 +54,10 @@ void CChartDataTitle::PlaceDefault()
     const CSize text = TextExtent(label);
     const CRect atAnchor = DataLabelRect(IsVertical(label.lf) ? CSize(text.cy, text.cx) : text, m_ptAnchor);
     label.rect = m_series.PlaceDataLabel(m_nPoint, atAnchor + point->ptLabelOffset);
+    // Where the user put a label, it stays. Otherwise it keeps a blank from the category labels, so that side by side
+    // the two do not read as one text.
+    if (!point->bLabelMoved && point->ptLabelOffset == CPoint())
+        label.rect = m_series.ClearOfCategoryLabels(m_nPoint, label.rect, Chart().MeasureText(label.lf, L" ").cx);
     Chart().ClampElementRect(&label.rect);
 }
 

@@ -14,8 +14,8 @@ public:
     ~CChartDataTitle() override;
 
     /// Writes the label's text and places it at the point's chart-relative position. `value` is the point's own value,
-    /// `absoluteSum` the sum of magnitudes that a percent label shows its share of.
-    void Update(CPoint anchor, double value, double absoluteSum);
+    /// `share` the fraction that a percent label shows.
+    void Update(CPoint anchor, double value, double share);
 
     tagTITLEPROPERTY* FindRecord() const override;
     void PlaceDefault() override;

@@ -49,7 +49,7 @@ CChartUnitTitle::~CChartUnitTitle()
 
 double CChartUnitTitle::GetDivisor() const
 {
-    return PowerOfTen(m_nExponent);
+    return IsShown() ? PowerOfTen(m_nExponent) : 1.0;
 }
 
 tagTITLEPROPERTY* CChartUnitTitle::FindRecord() const

@@ -12,7 +12,7 @@ public:
 
     tagTITLEPROPERTY* FindRecord() const override;
     void PlaceDefault() override;
-    /// What the axis divides its label values by.
+    /// What the axis divides its label values by: nothing while the unit is hidden, for then no note would say so.
     double GetDivisor() const;
 
 private:

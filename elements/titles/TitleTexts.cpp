@@ -14,24 +14,30 @@ namespace
 /// Larger values are labelled in scientific form.
 constexpr double kPlainLabelLimit = 1e15;
 
-constexpr double kPercent = 100.0;
+/// A value label shows at least so many digits of its value, so that close values read apart.
+constexpr int kLeastValueDigits = 3;
 
-/// Below this, "%g" changes to exponent form.
-constexpr double kSmallestPlainShare = 1e-4;
+constexpr double kPercent = 100.0;
+constexpr short kPercentDecimals = 1;
 
 constexpr int kLargestWrittenOutExponent = std::numeric_limits<int>::digits10;
 constexpr int kLargestExponent = std::numeric_limits<double>::max_exponent10;
 
-/// Cut after the first decimal, not rounded.
-CString PercentText(double value, double absoluteSum)
+/// The place of a value's last digit that its label must show.
+double LeastShownDigit(double value)
 {
-    const double share = absoluteSum > 0.0 ? FiniteOrZero(std::abs(value) / absoluteSum * kPercent) : 0.0;
-    if (share > 0.0 && share < kSmallestPlainShare)
-        return L"0.0%";
+    const double magnitude = std::abs(FiniteOrZero(value));
+    if (magnitude == 0)
+        return 0;
+    return PowerOfTen(Truncate(std::floor(std::log10(magnitude))) - (kLeastValueDigits - 1));
+}
 
-    const CString digits = FormatText(L"%g", share);
-    const int point = digits.Find(L'.');
-    return (point < 0 ? digits : digits.Left(point + 2)) + L'%';
+/// A share that rounds to nothing but is not nothing reads as 0.0%, apart from a share of none.
+CString PercentText(double share)
+{
+    const double percent = FiniteOrZero(share * kPercent);
+    const CString digits = FormatNumber(percent, kPercentDecimals, FALSE, TRUE);
+    return (percent != 0 && digits == L"0" ? CString(L"0.0") : digits) + L'%';
 }
 
 CString FactorText(int exponent)
@@ -41,16 +47,16 @@ CString FactorText(int exponent)
 
 } // namespace
 
-CString BuildLabelText(short labelKind, int pointIndex, double value, double absoluteSum)
+CString BuildLabelText(short labelKind, int pointIndex, double value, double share)
 {
     switch (labelKind)
     {
     case LABEL_NUMBER:
         return FormatText(L"%d", pointIndex + 1);
     case LABEL_VALUE:
-        return FormatLabelValue(value, kPlainLabelLimit);
+        return FormatLabelValue(value, kPlainLabelLimit, LeastShownDigit(value));
     case LABEL_PERCENT:
-        return PercentText(value, absoluteSum);
+        return PercentText(share);
     default:
         return {};
     }

@@ -3,8 +3,9 @@
 
 #include "classlib/base/CString.h"
 
-/// What a data label of any kind but LABEL_CUSTOM shows.
-CString BuildLabelText(short labelKind, int pointIndex, double value, double absoluteSum);
+/// What a data label of any kind but LABEL_CUSTOM shows: the point's number, its value, or its share, a fraction that
+/// a percent label rounds to one decimal.
+CString BuildLabelText(short labelKind, int pointIndex, double value, double share);
 
 /// Names the unit 10 to the power of `exponent`: written out while 32 bits hold it, else as in 1E+17.
 CString UnitText(int exponent);

@@ -83,7 +83,7 @@ TEST_F(ChartExports, DataLabelsHaveTextsOnlyWhileTheyAreShown)
     SetDataSign(&custom, 1, 0, 0, 0, doc);
     EXPECT_EQ(label(1), L"untouched");
 
-    for (const auto& [choice, text] : {std::pair{2, L"36.3%"}, {3, L"2"}, {9, L"20"}})
+    for (const auto& [choice, text] : {std::pair{2, L"20%"}, {3, L"2"}, {9, L"20"}})
     {
         SetDisplayDataSign(choice, 0, 0, doc);
         EXPECT_EQ(label(1), text);

@@ -247,16 +247,17 @@ TEST_F(AxisLimits, OneFixedLimitTakesAnyValueAndTheOtherKeepsItsOwn)
     ExpectLimits(kFixedMaximum, 1, -3);
 }
 
-TEST_F(AxisLimits, ValuesThatTheEditsCannotShowSurvive)
+TEST_F(AxisLimits, SmallLimitsReadApartAndKeepTheDigitsThatTheEditsDoNotShow)
 {
     data.SetCustomYMinMax(1e-7, 1, kFixedBoth);
     Confirm(dialog, [](DialogDriver& d) {
-        d.Type(IDC_MAXIMUM, L"3e-7");
+        EXPECT_EQ(d.Text(IDC_MINIMUM), L"0.0000001");
+        d.Type(IDC_MAXIMUM, L"1.23456789e-7");
         d.SelectTab(1);
         d.SelectTab(0);
-        EXPECT_EQ(d.Text(IDC_MAXIMUM), L"0.000000");
+        EXPECT_EQ(d.Text(IDC_MAXIMUM), L"0.000000123457");
     });
-    ExpectLimits(kFixedBoth, 1e-7, 3e-7);
+    ExpectLimits(kFixedBoth, 1e-7, 1.23456789e-7);
 }
 
 TEST_F(AxisLimits, CancelWritesNothing)

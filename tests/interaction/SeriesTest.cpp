@@ -1,4 +1,5 @@
 #include "core/model/Numeric.h"
+#include "elements/series/CValueDrag.h"
 #include "resources/ResourceIds.h"
 #include "tests/interaction/SeriesFixture.h"
 #include "tests/support/DialogDriver.h"
@@ -83,6 +84,19 @@ TEST_F(SeriesInput, DraggingAPointWritesTheValueThatPutsItThere)
         EXPECT_NEAR(moved.cy, horizontal ? 0 : c.way.cy, 1);
         EXPECT_TRUE(Data().m_bModified);
         EXPECT_FALSE(IsTipShown());
+    }
+}
+
+TEST_F(SeriesInput, TheTipOfADragReadsSmallValuesApart)
+{
+    host.book.Fill(L"B2", {{0.0000012, 0.0000025, 0.000003, 0.0000041}});
+    Show(CHART_TYPE_COLUMN, L"A1:E2");
+    for (const int index : {1, 2})
+    {
+        SelectPoint(Point(0, index) + kInside);
+        const CValueDrag drag(Series(0), index, Series(0).Points()[index]);
+        const CString tip = drag.TipText();
+        EXPECT_NEAR(std::wcstod(tip, nullptr), Data().Values(0)[index], Data().m_axisY.dStep / 10) << tip.GetString();
     }
 }
 

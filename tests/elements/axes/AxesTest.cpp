@@ -2,7 +2,10 @@
 #include "elements/axes/CChartXAxis.h"
 #include "elements/axes/CChartYAxis.h"
 #include "elements/series/CChart2Series.h"
+#include "elements/titles/CChartUnitTitle.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/DrawnChart.h"
+#include "tests/support/GdiRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,33 @@ void UseInkForLabels(tagAXISPROPERTY& axis)
 {
     axis.crColor = kInk;
     axis.lf.lfQuality = NONANTIALIASED_QUALITY;
+}
+
+/// The value axis' labels of a column chart, read back as numbers. Such a chart draws them after its category labels.
+std::vector<double> ReadValueLabels(DrawnChart& drawn)
+{
+    GdiRecording recording;
+    drawn.chart.m_pDC = &recording.Dc();
+    drawn.chart.Draw();
+    std::vector<DrawnText> texts = recording.Finish().texts;
+    std::erase_if(texts, [](const DrawnText& drawn) { return drawn.text.empty(); });
+    const int first = drawn.Data().m_arrCategories.GetSize();
+    const int count = drawn.Data().m_axisY.nDivisions + 1;
+    EXPECT_GE(std::ssize(texts), first + count);
+
+    std::vector<double> values;
+    for (int label = first; label < std::min<int>(first + count, std::ssize(texts)); ++label)
+        values.push_back(std::wcstod(texts[label].text.c_str(), nullptr));
+    return values;
+}
+
+/// Whether each label reads the value of its division, in so many units.
+void ExpectLabelsReadTheirValues(DrawnChart& drawn, double unit)
+{
+    const tagAXISPROPERTY& axis = drawn.Data().m_axisY;
+    const std::vector<double> labels = ReadValueLabels(drawn);
+    for (int label = 0; label < std::ssize(labels); ++label)
+        EXPECT_NEAR(labels[label] * unit, label * axis.dStep, axis.dStep / 100) << label;
 }
 
 } // namespace
@@ -325,4 +355,26 @@ TEST(Axes, LongCategoryNamesLeaveABarChartItsBars)
     EXPECT_GT(plot.Width(), drawn.Data().m_rcLayout.Width() / 3);
     const CRect bar = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(0)).GetBarRect(1);
     EXPECT_GT(drawn.canvas.Count(AutomaticColor(0), bar), 10);
+}
+
+TEST(Axes, NeighbouringLabelsShowTheStepBetweenThem)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{0.0000012, 0.0000025, 0.000003, 0.0000041}});
+    drawn.WithoutTexts().Draw().Draw();
+    ASSERT_LT(drawn.Data().m_axisY.dStep, 0.000001);
+    ExpectLabelsReadTheirValues(drawn, 1);
+}
+
+TEST(Axes, AClearedUnitLeavesTheLabelsTheirFullValues)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{2e17, 2.8e17, 1e17}});
+    drawn.WithoutTexts().Draw().Draw();
+    ExpectLabelsReadTheirValues(drawn, 1e17);
+
+    CChartUnitTitle unit(*drawn.Frame().ValueAxis());
+    unit.Select();
+    unit.OnCommand(ID_CHART_CLEAR, 0);
+    drawn.Draw();
+    EXPECT_FALSE(drawn.Data().m_axisY.unitTitle.bShow);
+    ExpectLabelsReadTheirValues(drawn, 1);
 }

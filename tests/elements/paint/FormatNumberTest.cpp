@@ -45,3 +45,33 @@ TEST(FormatNumber, LabelsTurnScientificBeyondTheirLimits)
     EXPECT_STREQ(FormatLabelValue(-1e10, 1e10), L"-10000000000");
     EXPECT_STREQ(FormatLabelValue(2e10, 1e10), L"2E+10");
 }
+
+TEST(FormatNumber, LabelsShowTheDifferenceThatTheyAreAskedFor)
+{
+    const struct
+    {
+        double value;
+        double resolution;
+        LPCWSTR text;
+    } cases[] = {
+        // Steps that six decimals show keep their texts.
+        {45, 15, L"45"},
+        {2.5, 0.5, L"2.5"},
+        {0.000001, 0.0000005, L"0.000001"},
+        {5e-7, 5e-7, L"5E-07"},
+        {3e17, 5e16, L"3E+17"},
+        // Finer ones get the decimals that tell neighbours apart.
+        {0.0000015, 0.0000005, L"0.0000015"},
+        {0.000002, 0.0000005, L"0.000002"},
+        {0.0000035, 0.0000005, L"0.0000035"},
+        {1.000000005, 0.0000000025, L"1.000000005"},
+        {1.5e-7, 2.5e-8, L"1.5E-07"},
+        {2.0000000000001e12, 1e-1, L"2.0000000000001E+12"},
+        // Where plain decimals would run beyond what a double holds, the exponent form tells them apart.
+        {0.0000012, 1e-15, L"1.2E-06"},
+        {0.0000012000000001, 1e-16, L"1.2000000001E-06"},
+        {0, 1e-20, L"0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(FormatLabelValue(c.value, 1e10, c.resolution), c.text);
+}

@@ -1,4 +1,5 @@
 #include "elements/series/CSeriesDrag.h"
+#include "elements/series/LabelPlacement.h"
 #include "elements/series/Polyline.h"
 #include "elements/series/SeriesLayout.h"
 #include "elements/series/Stacking.h"
@@ -217,4 +218,43 @@ TEST(SeriesDrag, RoundsForCellsAtAnyMagnitude)
     EXPECT_EQ(RoundForCell(5'000'000'000.26, 10), 5'000'000'000.3);
     EXPECT_EQ(RoundForCell(DBL_MAX, 10), DBL_MAX);
     EXPECT_FALSE(std::signbit(RoundForCell(-0.1, 10)));
+}
+
+TEST(LabelPlacement, ADataLabelMovesOffTheCategoryLabels)
+{
+    // Two category labels below an axis at y = 100, inside the plot.
+    const CategoryLabels categories{{{40, 110, 60, 122}, {90, 110, 110, 122}}, 100, false};
+    const CRect plot(10, 20, 300, 200);
+    const CRect onSecond(85, 105, 105, 117);
+    const CRect past(85, 124, 105, 136);
+    const struct
+    {
+        CRect label;
+        std::vector<CRect> rooms;
+        CRect placed;
+        CRect bar = {}; ///< Whose end the label keeps off.
+    } cases[] = {
+        {CRect(85, 80, 105, 92), {plot}, CRect(85, 80, 105, 92)},               // clear of them already
+        {onSecond, {plot}, past},                                               // past them, away from the axis
+        {onSecond, {CRect(10, 20, 300, 130)}, CRect(85, 86, 105, 98)},          // no room past them: across the axis
+        {onSecond, {CRect(10, 100, 300, 130)}, onSecond},                       // room on neither side
+        {onSecond, {CRect(80, 100, 115, 140), plot}, past},                     // within its own piece
+        {onSecond, {CRect(80, 100, 115, 125), plot}, past},                     // its piece is too short, the plot not
+        {CRect(45, 116, 105, 128), {plot}, CRect(45, 124, 105, 136)},           // past both that it covers
+        {onSecond, {plot}, CRect(85, 132, 105, 144), CRect(90, 100, 110, 130)}, // past the end of its bar too
+        {onSecond, {plot}, past, CRect(90, 100, 110, 124)},                     // whose end it does not cross
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ClearOfCategoryLabels(c.label, categories, c.rooms, c.bar, 2), c.placed)
+            << testing::PrintToString(c.label);
+    }
+
+    // In a bar chart the category labels lie left of the axis, and a label moves further left, or right of the axis.
+    const CategoryLabels lying{{{78, 40, 98, 52}}, 100, true};
+    const CRect label(85, 42, 97, 54);
+    EXPECT_EQ(ClearOfCategoryLabels(label, lying, std::vector{plot}, {}, 2), CRect(64, 42, 76, 54));
+    EXPECT_EQ(ClearOfCategoryLabels(label, lying, std::vector{plot}, CRect(70, 40, 100, 54), 2), CRect(56, 42, 68, 54));
+    EXPECT_EQ(ClearOfCategoryLabels(label, lying, std::vector{CRect(70, 20, 300, 200)}, {}, 4),
+              CRect(104, 42, 116, 54));
 }

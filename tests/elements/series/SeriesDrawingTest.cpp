@@ -27,6 +27,14 @@ constexpr DWORD kTypesWithAxes[] = {
 
 constexpr CPoint kOrigin(30, 20);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
+constexpr COLORREF kInk = RGB(1, 2, 200);
+
+/// Unsmoothed, so that a text's pixels have exactly this colour.
+void Ink(COLORREF color, COLORREF& textColor, LOGFONTW& font)
+{
+    textColor = color;
+    font.lfQuality = NONANTIALIASED_QUALITY;
+}
 
 /// A drawn chart away from its canvas' corner, without gridlines.
 class Plot : public DrawnChart
@@ -302,7 +310,8 @@ TEST(SeriesLabels, StandInTheirOwnPieceOfAStack)
     for (const DWORD type : {kColumn | kStacked, kBar | kStacked, kColumn | kPercent})
     {
         SCOPED_TRACE(testing::Message() << std::hex << type);
-        Plot plot(type, {{10, -8}, {30, -20}});
+        // The negative pieces are long enough for their labels to stand clear of the category labels.
+        Plot plot(type, {{10, -40}, {30, -10}});
         plot.Data().SetDataSignKind(kLabelChoiceValue);
         plot.Draw();
         const bool horizontal = type & CHART_TYPE_HORIZONTAL;
@@ -317,6 +326,49 @@ TEST(SeriesLabels, StandInTheirOwnPieceOfAStack)
         plot.Record(0, 0).ptLabelOffset = CPoint(7, 5);
         plot.Draw();
         EXPECT_EQ(plot.Record(0, 0).label.rect.CenterPoint(), before + CSize(7, 5));
+    }
+}
+
+TEST(SeriesLabels, StandClearOfTheCategoryLabelsInsideThePlot)
+{
+    const struct
+    {
+        DWORD type;
+        DrawnChart::Table table;
+        int choice;
+        int series;
+        int index; ///< Of the point whose label lies where a category label is drawn.
+    } cases[] = {
+        {kColumn | kPercent, {{3, 2, 1}, {-1, 2, 3}}, kLabelChoicePercent, 1, 0}, // "-25%" on "Jan"
+        {kColumn, {{900, 700, -61, 800}}, kLabelChoiceValue, 0, 2},               // "-61" on "Mar"
+        {kBar, {{900, 700, -61, 800}}, kLabelChoiceValue, 0, 2},
+        {kColumn | kStacked, {{10, -8}, {30, -20}}, kLabelChoiceValue, 0, 1}, // no room in its own piece
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        Plot plot(c.type, c.table);
+        CChartData& data = plot.Data();
+        for (int category = 0; LPCWSTR name : {L"Jan", L"Feb", L"Mar", L"Apr"})
+        {
+            if (category < data.m_arrCategories.GetSize())
+                data.m_arrCategories[category++] = name;
+        }
+        Ink(kInk, data.m_axisX.crColor, data.m_axisX.lf);
+        data.SetDataSignKind(c.choice);
+        tagPOINTPROPERTY& point = plot.Record(c.series, c.index);
+        Ink(kGreen, point.label.crColor, point.label.lf);
+        plot.Draw().Draw();
+
+        const CRect label = plot.canvas.BoundsOf(kGreen);
+        ASSERT_FALSE(label.IsRectEmpty());
+        EXPECT_TRUE((label & plot.canvas.BoundsOf(kInk)).IsRectEmpty()) << testing::PrintToString(label);
+        EXPECT_EQ(label & (data.m_rcPlot + kOrigin), label);
+
+        // Where the user leaves a label, it stays.
+        point.bLabelMoved = TRUE;
+        plot.Draw();
+        EXPECT_FALSE((plot.canvas.BoundsOf(kGreen) & plot.canvas.BoundsOf(kInk)).IsRectEmpty());
     }
 }
 

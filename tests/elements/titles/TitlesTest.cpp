@@ -147,7 +147,7 @@ TEST_F(DataLabels, FollowTheirValuesUnlessTheyAreCustom)
     EXPECT_STREQ(Point(1).label.szText, L"7");
 }
 
-TEST(Titles, ALabelShowsItsOwnValueAndItsShareOfTheCategory)
+TEST(Titles, ALabelShowsItsOwnValueAndItsShareOfItsSeriesOrOfItsCategoryInA100PercentChart)
 {
     constexpr DWORD kStacked = CHART_TYPE_STACKED;
     constexpr DWORD kPercent = CHART_TYPE_STACKED | CHART_TYPE_PERCENT;
@@ -156,14 +156,23 @@ TEST(Titles, ALabelShowsItsOwnValueAndItsShareOfTheCategory)
         DWORD type;
         DrawnChart::Table table;
         int choice;
-        std::vector<std::wstring> texts; ///< Of the first point of each series, or of each slice.
+        int series;                      ///< Whose labels are read.
+        std::vector<std::wstring> texts; ///< Of each point of that series, or of each slice.
     } cases[] = {
-        {CHART_TYPE_COLUMN | kStacked, {{40}, {30}, {10}}, kLabelChoiceValue, {L"40", L"30", L"10"}},
-        {CHART_TYPE_LINE | kStacked, {{40}, {-30}, {10}}, kLabelChoiceValue, {L"40", L"-30", L"10"}},
-        {CHART_TYPE_AREA | kPercent, {{1}, {1}, {2}}, kLabelChoiceValue, {L"1", L"1", L"2"}},
-        {CHART_TYPE_LINE | kPercent, {{1}, {1}, {2}}, kLabelChoicePercent, {L"25%", L"25%", L"50%"}},
-        {CHART_TYPE_COLUMN, {{1, 9}, {-3, 1}}, kLabelChoicePercent, {L"25%", L"75%"}},
-        {CHART_TYPE_PIE, {{1, 1, 2}, {5, 5, 5}}, kLabelChoicePercent, {L"25%", L"25%", L"50%"}},
+        {CHART_TYPE_COLUMN | kStacked, {{40}, {30}, {10}}, kLabelChoiceValue, 1, {L"30"}},
+        {CHART_TYPE_LINE | kStacked, {{40}, {-30}, {10}}, kLabelChoiceValue, 1, {L"-30"}},
+        {CHART_TYPE_AREA | kPercent, {{1}, {1}, {2}}, kLabelChoiceValue, 2, {L"2"}},
+        {CHART_TYPE_COLUMN, {{10, 30, 60}}, kLabelChoicePercent, 0, {L"10%", L"30%", L"60%"}},
+        {kBarChart, {{10, 30, 60}}, kLabelChoicePercent, 0, {L"10%", L"30%", L"60%"}},
+        {CHART_TYPE_LINE, {{1, 2}}, kLabelChoicePercent, 0, {L"33.3%", L"66.7%"}},
+        // Of the cells' values, not of the stacked sums (2 and 5) nor of the categories (2 and 5).
+        {CHART_TYPE_COLUMN | kStacked, {{1, 2}, {1, 3}}, kLabelChoicePercent, 1, {L"25%", L"75%"}},
+        {CHART_TYPE_LINE | kPercent, {{1, 2}, {1, 3}}, kLabelChoicePercent, 1, {L"50%", L"60%"}},
+        {CHART_TYPE_COLUMN | kPercent, {{3}, {-1}}, kLabelChoicePercent, 1, {L"-25%"}},
+        {CHART_TYPE_COLUMN, {{-1, 3}}, kLabelChoicePercent, 0, {L"-25%", L"75%"}},
+        {CHART_TYPE_COLUMN, {{0, 0}}, kLabelChoicePercent, 0, {L"0%", L"0%"}},
+        {CHART_TYPE_PIE, {{1, 2}, {5, 5}}, kLabelChoicePercent, 0, {L"33.3%", L"66.7%"}},
+        {CHART_TYPE_PIE, {{-1, 3}}, kLabelChoicePercent, 0, {L"25%", L"75%"}},
     };
     for (const auto& c : cases)
     {
@@ -172,13 +181,9 @@ TEST(Titles, ALabelShowsItsOwnValueAndItsShareOfTheCategory)
         d.WithoutTexts().Data().SetDataSignKind(c.choice);
         d.Draw();
 
-        const CChartData& data = d.Data();
         std::vector<std::wstring> texts;
-        for (int i = 0; i < std::ssize(c.texts); ++i)
-        {
-            const tagSERIESPROPERTY& series = data.m_arrSeries[c.type == CHART_TYPE_PIE ? 0 : i];
-            texts.emplace_back(series.points[c.type == CHART_TYPE_PIE ? i : 0].label.szText);
-        }
+        for (const tagPOINTPROPERTY& point : d.Data().m_arrSeries[c.series].points)
+            texts.emplace_back(point.label.szText);
         EXPECT_EQ(texts, c.texts);
     }
 }

@@ -1,0 +1,23 @@
+// Where a data label goes so that it leaves the category labels readable.
+#pragma once
+
+#include "classlib/base/CRect.h"
+
+#include <span>
+#include <vector>
+
+/// What the category labels of a chart cover, and the axis that they lie along: below it in a vertical chart, left of
+/// it in a horizontal one.
+struct CategoryLabels
+{
+    std::vector<CRect> boxes;
+    int axisLine = 0; ///< The axis' y, or its x in a horizontal chart.
+    bool horizontal = false;
+};
+
+/// A data label that would cover category labels moves past them, away from the axis, or else to the axis' other side:
+/// within the first of the rooms that has space for it on either side, tried in order, so that a label can keep to
+/// its own piece of a stack before it takes the plot. Where no room has, it stays. It keeps `gap` pixels from the
+/// labels and the axis, and from the end of the bar that it labels (empty for a point) where that would cross it.
+CRect ClearOfCategoryLabels(const CRect& label, const CategoryLabels& categories, std::span<const CRect> rooms,
+                            const CRect& bar, int gap);
