@@ -17,6 +17,12 @@ constexpr int kChartHandleSize = 6;
 /// The plot keeps at least this share of what the margins leave of the chart's width and height.
 constexpr int kLeastPlotShare = 4;
 
+// The legend takes at most a third of the chart's width, and no more than leaves the plot half of it; but it keeps a
+// sixth, which shows the start of its names, however little room the other texts leave.
+constexpr int kWidestLegendShare = 3;
+constexpr int kLeastPlotShareBesideLegend = 2;
+constexpr int kLeastLegendShare = 6;
+
 /// The default size where there is room for it, and otherwise half of the side that is short.
 CSize SensibleSize(CSize room)
 {
@@ -218,11 +224,29 @@ int CChart::GetMargin()
     return m_nMargin;
 }
 
-void CChart::ClampElementRect(CRect* rect) const
+int CChart::LegendRoom()
+{
+    const CChartData& data = Data();
+    const int width = data.m_rcChart.Width();
+    const int margin = GetMargin();
+    const tagTITLEPROPERTY& leftTitle = (IsHorizontalBar() ? data.m_axisX : data.m_axisY).title;
+    // Beside the plot and the legend: the margins, the title at the left, and the plot's labels.
+    const int beside = 3 * margin + RoomFor(leftTitle, margin).cx + (m_pFrame ? m_pFrame->RoomBesidePlot() : 0);
+    const int leftForLegend = width - width / kLeastPlotShareBesideLegend - beside;
+    return std::clamp(leftForLegend, width / kLeastLegendShare, width / kWidestLegendShare);
+}
+
+CRect CChart::ElementBounds() const
 {
     CRect bounds = Data().m_rcChart;
     const int inset = Truncate(bounds.Width() * kClampInsetRatio);
     bounds.DeflateRect(inset, inset);
+    return bounds;
+}
+
+void CChart::ClampElementRect(CRect* rect) const
+{
+    const CRect bounds = ElementBounds();
     ClampSpan(rect->left, rect->right, bounds.left, bounds.right);
     ClampSpan(rect->top, rect->bottom, bounds.top, bounds.bottom);
 }

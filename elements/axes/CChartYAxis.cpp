@@ -56,7 +56,7 @@ void CChartYAxis::Recalc()
         return;
 
     UpdateUnitTitle();
-    const int labelWidth = MeasureLabelWidth();
+    const int labelWidth = MeasureLabelWidth(range.values);
     MakeRoomForLabels(labelWidth);
     CalcAutoStep(labelWidth);
     // The range's ends judge most labels well, but not a long plain number such as 3150000000, whose leading
@@ -112,16 +112,24 @@ double CChartYAxis::Divisor() const
 }
 
 /// Judges the widest label by the ends of the range, with a digit to spare.
-int CChartYAxis::MeasureLabelWidth() const
+int CChartYAxis::MeasureLabelWidth(ValueRange range) const
 {
     const tagAXISPROPERTY& axis = GetAxisProperty();
     const auto width = [&](const CString& text) { return Chart().MeasureText(axis.lf, text).cx; };
     const auto endWidth = [&](double value) { return width(FormatText(L"%G0", value)); };
 
     if (Frame().m_bPercent)
-        return std::max(endWidth(axis.dMax), axis.dMin < 0 ? width(FormatText(L"%5.1f%%", axis.dMin * 100)) : 0);
+        return std::max(endWidth(range.max), range.min < 0 ? width(FormatText(L"%5.1f%%", range.min * 100)) : 0);
     const double divisor = IsUpright() ? Divisor() : 1.0;
-    return std::max(endWidth(RoundToDigits(axis.dMax / divisor, 1)), endWidth(RoundToDigits(axis.dMin / divisor, 1)));
+    return std::max(endWidth(RoundToDigits(range.max / divisor, 1)), endWidth(RoundToDigits(range.min / divisor, 1)));
+}
+
+int CChartYAxis::RoomLeftOfPlot() const
+{
+    // Long category names take at most half of a bar chart's layout area, which is itself about half of the chart.
+    const int labels = IsUpright() ? MeasureLabelWidth(FixEnds(CalcDataRange(), Data()).values)
+                                   : std::min(MeasureCategoryWidth(), Data().m_rcChart.Width() / 4);
+    return 2 * Chart().GetMargin() + labels;
 }
 
 int CChartYAxis::MeasureDrawnLabels() const

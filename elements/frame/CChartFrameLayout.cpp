@@ -109,6 +109,14 @@ void CChartFrame::FitTitlesToText()
         m_pCategoryAxis->FitTitlesToText();
 }
 
+int CChartFrame::RoomBesidePlot() const
+{
+    if (!m_pValueAxis)
+        return 0;
+    const CChartData& data = Data();
+    return m_pValueAxis->RoomLeftOfPlot() + std::max<int>(data.m_rcLayout.right - data.m_rcPlot.right, 0);
+}
+
 void CChartFrame::InitReferenceSize()
 {
     if (Chart().m_bKeepLayout)
