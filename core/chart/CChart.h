@@ -112,6 +112,8 @@ public:
     int GetMargin();
     /// Moves a chart-relative rectangle into the chart, or cuts it where it is too large.
     void ClampElementRect(CRect* rect) const;
+    /// The plot keeps a quarter of the chart's width and height, however large its texts.
+    CSize LeastPlotSize() const;
     /// Where elements may lie: the chart less 1 % of its width on every side.
     CRect ElementBounds() const;
     /// The widest that the legend may grow: a third of the chart, and no more than leaves the plot half of the chart's
@@ -220,7 +222,7 @@ private:
     void CreateElements();
     void FollowTracker();
     void SyncElementTrackers();
-    CRect LayoutArea();
+    CRect LayoutArea(CSize plotInsets);
     void DrawBackground();
     void DrawTracker();
     bool TakesInput() const;

@@ -2,6 +2,7 @@
 
 #include "core/chart/CChart.h"
 #include "core/model/Numeric.h"
+#include "core/model/Rectangles.h"
 #include "elements/frame/CChartFrame.h"
 #include "elements/frame/CChartOutFrame.h"
 #include "elements/paint/FormatNumber.h"
@@ -156,8 +157,14 @@ void CChartYAxis::MakeRoomForLabels(int labelWidth)
     const bool categoriesInsidePlot = IsUpright() && data.m_axisY.dMin < 0;
     // Category names take at most half of a bar chart's width: a longer one is shortened, while its bars still show.
     const int categoryWidth = IsUpright() ? 0 : std::min(MeasureCategoryWidth(), data.m_rcLayout.Width() / 2);
-    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : categoryWidth);
-    data.m_rcPlot.bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
+    const int left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : categoryWidth);
+    const int bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
+    // However wide or high the labels, the plot keeps its least size: labels that do not fit their room are cut.
+    CRect& plot = data.m_rcPlot;
+    const CSize least = Chart().LeastPlotSize();
+    plot.left = std::max<LONG>(std::min<LONG>(left, plot.right - least.cx), data.m_rcLayout.left);
+    plot.bottom = std::min<LONG>(std::max<LONG>(bottom, plot.top + least.cy), data.m_rcLayout.bottom);
+    plot = Uncrossed(plot);
 }
 
 void CChartYAxis::CalcAutoStep(int labelWidth)

@@ -111,10 +111,16 @@ void CChartFrame::FitTitlesToText()
 
 int CChartFrame::RoomBesidePlot() const
 {
+    return m_pValueAxis ? m_pValueAxis->RoomLeftOfPlot() + PlotInsets().cx : 0;
+}
+
+CSize CChartFrame::PlotInsets() const
+{
     if (!m_pValueAxis)
-        return 0;
+        return {};
     const CChartData& data = Data();
-    return m_pValueAxis->RoomLeftOfPlot() + std::max<int>(data.m_rcLayout.right - data.m_rcPlot.right, 0);
+    return {std::max<LONG>(data.m_rcLayout.right - data.m_rcPlot.right, 0),
+            std::max<LONG>(data.m_rcPlot.top - data.m_rcLayout.top, 0)};
 }
 
 void CChartFrame::InitReferenceSize()
