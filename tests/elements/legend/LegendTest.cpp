@@ -136,13 +136,18 @@ TEST(Legend, LongNamesAreCutSoThatThePlotKeepsHalfTheChart)
 {
     const std::wstring names[] = {L"Total operating revenue after adjustments (USD)",
                                   L"Total operating expenses before depreciation (USD)"};
-    for (const CSize size : {CSize(450, 300), CSize(200, 150)})
+    const struct
     {
-        DrawnChart d(CHART_TYPE_COLUMN, {{120, 150, 170}, {90, 110, 100}});
+        CSize size;
+        bool madeLarger; ///< And made smaller by the host, its texts with it; else made at this size.
+        bool namesShow;  ///< Texts of the usual height leave a legend of 200 pixels no room for a character.
+    } cases[] = {{{450, 300}, false, true}, {{200, 150}, true, true}, {{200, 150}, false, false}};
+    for (const auto& [size, madeLarger, namesShow] : cases)
+    {
+        DrawnChart d(CHART_TYPE_COLUMN, {{120, 150, 170}, {90, 110, 100}}, madeLarger ? kDefaultChartSize : size);
         for (int series = 0; series < 2; ++series)
             d.Data().SetSeriesName(series, names[series].c_str());
         d.Draw();
-        // As a host makes it smaller: its texts shrink with it.
         d.chart.m_pTracker->m_rect = CRect(CPoint(), size);
         d.Draw();
 
@@ -158,7 +163,7 @@ TEST(Legend, LongNamesAreCutSoThatThePlotKeepsHalfTheChart)
             const CString text = legend.ShownText(series).strText;
             const std::wstring_view shown = text.View();
             ASSERT_TRUE(shown.ends_with(L"\u2026")) << size.cx;
-            EXPECT_GT(shown.size(), 1U) << size.cx;
+            EXPECT_EQ(shown.size() > 1, namesShow) << size.cx;
             EXPECT_TRUE(names[series].starts_with(shown.substr(0, shown.size() - 1))) << size.cx;
         }
     }
