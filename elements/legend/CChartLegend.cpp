@@ -51,7 +51,7 @@ LOGFONTW CChartLegend::TextScale::Apply(LOGFONTW font) const
 
 CChartLegend::CChartLegend(CChart& chart) : m_chart(chart), m_tracker(chart, kHandleSize)
 {
-    m_sizes = CChartLegend::MeasureEntries({});
+    m_sizes = CChartLegend::MeasureEntries({}, kAllEntries);
     PlaceDefault(m_sizes);
     SyncTracker();
 }
@@ -91,12 +91,13 @@ int CChartLegend::SymbolRoom(int textHeight) const
     return Truncate((ShowsLineSamples() ? kLineSampleRoom : kSquareRoom) * textHeight);
 }
 
-LegendSizes CChartLegend::MeasureEntries(const TextScale& scale) const
+LegendSizes CChartLegend::MeasureEntries(const TextScale& scale, int count) const
 {
     LegendSizes sizes;
-    for (const tagSERIESPROPERTY& series : Data().m_arrSeries)
+    const auto& all = Data().m_arrSeries;
+    for (int index = 0; index < std::min(count, all.GetSize()); ++index)
     {
-        const CSize text = TextExtent(scale.Apply(series.font.lf), series.font.strText);
+        const CSize text = TextExtent(scale.Apply(all[index].font.lf), all[index].font.strText);
         sizes.Add(CSize(text.cx + SymbolRoom(text.cy), text.cy));
     }
     return sizes;
@@ -119,10 +120,11 @@ void CChartLegend::SyncTracker()
 
 void CChartLegend::AutoSize()
 {
-    const LegendSizes natural = MeasureEntries({});
+    const LegendSizes natural = MeasureEntries({}, kAllEntries);
+    Measurements measured;
     if (Data().m_bAutoLegend && !Data().m_bLoaded)
-        FitBoxToEntries(natural);
-    LayoutEntries(natural);
+        FitBoxToEntries(natural, measured);
+    LayoutEntries(natural, measured);
 }
 
 int CChartLegend::Padding() const
@@ -130,36 +132,41 @@ int CChartLegend::Padding() const
     return ColumnPadding(Data().m_rcChart.Size());
 }
 
-void CChartLegend::FitBoxToEntries(const LegendSizes& natural)
+void CChartLegend::FitBoxToEntries(const LegendSizes& natural, Measurements& measured)
 {
     PlaceDefault(natural); // The data may have been replaced by some that was never drawn.
     CChartData& data = Data();
     const int height = m_chart.ElementBounds().Height();
     // A box of the widest size leaves a cut name what is left of it without its padding.
-    const auto [fit, measured] = Fit(natural, CSize(m_chart.LegendRoom() - Padding(), height), 0);
-    data.m_rcLegend = FittedBox(data.m_rcLegend, TakeFit(fit, natural, measured), data.m_rcChart.Size(), height);
+    const auto [fit, sizes] = Fit(natural, CSize(m_chart.LegendRoom() - Padding(), height), 0, measured);
+    data.m_rcLegend = FittedBox(data.m_rcLegend, TakeFit(fit, natural, sizes), data.m_rcChart.Size(), height);
     m_chart.ClampElementRect(&data.m_rcLegend);
 }
 
-std::pair<LegendFit, LegendSizes> CChartLegend::Fit(const LegendSizes& natural, CSize box, int padding) const
+std::pair<LegendFit, LegendSizes> CChartLegend::Fit(const LegendSizes& natural, CSize box, int padding,
+                                                    Measurements& measured) const
 {
-    // Each height is measured once: every entry's text costs a measurement.
-    std::map<int, LegendSizes> measured{{natural.tallest, natural}};
-    const auto measure = [&](int height) {
-        const auto known = measured.find(height);
-        if (known != measured.end())
-            return known->second;
-        return measured.emplace(height, MeasureEntries({height, natural.tallest})).first->second;
+    // Every entry's text costs a measurement: each is measured once a layout at each height, and only as far as needed.
+    const auto measure = [&](int height, int count) {
+        LegendSizes& known = measured[height];
+        if (known.Count() < count)
+            known = MeasureEntries({height, natural.tallest}, count);
+        if (known.Count() == count)
+            return known;
+        LegendSizes first;
+        std::for_each_n(known.entries.begin(), count, [&](CSize entry) { first.Add(entry); });
+        return first;
     };
-    const LegendFit fit = FitEntries(box, padding, natural.tallest, kLegibleTextHeight, measure);
-    return {fit, measure(fit.textHeight)};
+    measured[natural.tallest] = natural;
+    const LegendFit fit = FitEntries(box, padding, natural, kLegibleTextHeight, measure);
+    return {fit, fit.textHeight == natural.tallest ? natural : measure(fit.textHeight, fit.shown)};
 }
 
 LegendSizes CChartLegend::TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured)
 {
     m_scale = {fit.textHeight, natural.tallest};
-    const int count = measured.Count();
-    m_nShown = std::min(fit.shown, count);
+    const int count = natural.Count();
+    m_nShown = std::min({fit.shown, count, measured.Count()});
     m_sizes = {};
     m_names.assign(count, CString());
     LegendSizes shown;
@@ -199,7 +206,7 @@ CString CChartLegend::CutName(const LOGFONTW& font, const CString& name, int wid
     return CString(text.substr(0, length)) + CString(kEllipsis);
 }
 
-void CChartLegend::LayoutEntries(const LegendSizes& natural)
+void CChartLegend::LayoutEntries(const LegendSizes& natural, Measurements& measured)
 {
     CChartData& data = Data();
     CRect bounds = data.m_rcChart;
@@ -208,8 +215,8 @@ void CChartLegend::LayoutEntries(const LegendSizes& natural)
     data.m_rcLegend = ClampRectInto(data.m_rcLegend, bounds);
     SyncTracker();
 
-    const auto [fit, measured] = Fit(natural, data.m_rcLegend.Size(), Padding());
-    const std::vector<CRect> rects = LayOutEntries(TakeFit(fit, natural, measured), data.m_rcLegend);
+    const auto [fit, sizes] = Fit(natural, data.m_rcLegend.Size(), Padding(), measured);
+    const std::vector<CRect> rects = LayOutEntries(TakeFit(fit, natural, sizes), data.m_rcLegend);
     m_entryRects.assign(m_sizes.Count(), CRect());
     std::copy_n(rects.begin(), m_nShown, m_entryRects.begin());
     m_rcMore = m_nShown < m_sizes.Count() ? rects.back() : CRect();

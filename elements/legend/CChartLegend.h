@@ -5,6 +5,8 @@
 #include "elements/legend/CLegendItem.h"
 #include "elements/legend/LegendLayout.h"
 
+#include <limits>
+#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -71,7 +73,10 @@ protected:
 
     /// The number of entries that the data has now, which may differ from that of the last layout.
     virtual int EntryCount() const;
-    virtual LegendSizes MeasureEntries(const TextScale& scale) const;
+    static constexpr int kAllEntries = std::numeric_limits<int>::max();
+
+    /// Of the first `count` entries.
+    virtual LegendSizes MeasureEntries(const TextScale& scale, int count) const;
     /// The room that an entry keeps in front of its name for its symbol.
     virtual int SymbolRoom(int textHeight) const;
     virtual tagFONTPROPERTY EntryText(int index) const;
@@ -90,11 +95,15 @@ protected:
 private:
     bool ShowsLineSamples() const;
     void PlaceDefault(const LegendSizes& sizes);
-    void FitBoxToEntries(const LegendSizes& natural);
-    void LayoutEntries(const LegendSizes& natural);
+    /// The entries' sizes at the heights at which they have been measured for one layout.
+    using Measurements = std::map<int, LegendSizes>;
+
+    void FitBoxToEntries(const LegendSizes& natural, Measurements& measured);
+    void LayoutEntries(const LegendSizes& natural, Measurements& measured);
     /// How the entries, of these sizes in their own fonts, fit a box whose width less `padding` is what a cut name may
     /// take; with their sizes at the height that fits.
-    std::pair<LegendFit, LegendSizes> Fit(const LegendSizes& natural, CSize box, int padding) const;
+    std::pair<LegendFit, LegendSizes> Fit(const LegendSizes& natural, CSize box, int padding,
+                                          Measurements& measured) const;
     /// Takes the names and sizes of the entries as the fit shows them; gives the sizes of those shown, followed by that
     /// of the entry that stands for the others, if there is one.
     LegendSizes TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured);

@@ -34,10 +34,10 @@ int CChartPieLegend::SymbolRoom(int /*textHeight*/) const
     return Truncate(kSymbolRoomRatio * Data().m_rcChart.Width());
 }
 
-LegendSizes CChartPieLegend::MeasureEntries(const TextScale& scale) const
+LegendSizes CChartPieLegend::MeasureEntries(const TextScale& scale, int limit) const
 {
-    const int count = EntryCount();
-    if (count == 0)
+    const int count = std::min(EntryCount(), limit);
+    if (count <= 0)
         return {};
 
     const std::vector<bool> plotted = Data().PlottedPoints(m_nSeries);

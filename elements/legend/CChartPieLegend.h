@@ -10,7 +10,7 @@ public:
 
 private:
     int EntryCount() const override;
-    LegendSizes MeasureEntries(const TextScale& scale) const override;
+    LegendSizes MeasureEntries(const TextScale& scale, int count) const override;
     int SymbolRoom(int textHeight) const override;
     tagFONTPROPERTY EntryText(int index) const override;
     const tagPATTERNPROPERTY& EntryPattern(int index) const override;

@@ -135,34 +135,54 @@ CRect FittedBox(const CRect& box, const LegendSizes& sizes, CSize chart, int hei
     return CRect(box.right - width, middle - half, box.right, middle + half);
 }
 
-LegendFit FitEntries(CSize box, int padding, int natural, int legible, const LegendMeasure& measure)
+LegendFit FitEntries(CSize box, int padding, const LegendSizes& natural, int legible, const LegendMeasure& measure)
 {
-    const LegendSizes full = measure(natural);
-    const int count = full.Count();
-    if (FitsUncut(full, box))
-        return {natural, count, 0};
+    const int count = natural.Count();
+    const int height = natural.tallest;
+    if (FitsUncut(natural, box))
+        return {height, count, 0};
 
-    const int smallest = std::min(natural, legible);
-    if (const auto height = LargestFitting(smallest, natural - 1, [&](int h) { return FitsUncut(measure(h), box); }))
-        return {*height, count, 0};
+    // No entry is narrower than half its height, so no more of them than this fit the box at a height; the others
+    // need not be measured to know that they do not.
+    const auto places = [&](int h) {
+        const std::int64_t columns = h > 0 ? std::max<std::int64_t>(2 * std::int64_t{box.cx} / h, 1) : count;
+        const std::int64_t rows = h > 0 ? std::max<LONG>(box.cy, 0) / h : count;
+        return columns * rows;
+    };
+    const int smallest = std::min(height, legible);
+    const auto fitsUncut = [&](int h) { return places(h) >= count && FitsUncut(measure(h, count), box); };
+    if (const auto fitting = LargestFitting(smallest, height - 1, fitsUncut))
+        return {*fitting, count, 0};
 
     const int cutWidth = box.cx - padding;
     const auto fitsCut = [&](int h) {
-        const LegendSizes sizes = measure(h);
+        if (cutWidth < kLeastCutEntryWidth * h || std::int64_t{count} * h > box.cy)
+            return false;
+        const LegendSizes sizes = measure(h, count);
         return cutWidth >= kLeastCutEntryWidth * sizes.tallest && std::int64_t{count} * sizes.tallest <= box.cy;
     };
-    if (const auto height = LargestFitting(smallest, natural, fitsCut))
-        return {*height, count, cutWidth};
+    if (const auto fitting = LargestFitting(smallest, height, fitsCut))
+        return {*fitting, count, cutWidth};
 
-    // Too many entries even for the smallest text: as many as fit, in as many columns as fit.
-    const LegendSizes sizes = measure(smallest);
-    const bool cut = sizes.widest > box.cx;
-    const int widest = cut ? cutWidth : sizes.widest;
-    const std::int64_t columns = widest > 0 ? std::max<std::int64_t>(box.cx / widest, 1) : 1;
-    const std::int64_t rows = sizes.tallest > 0 ? std::max<LONG>(box.cy, 0) / sizes.tallest : count;
-    const std::int64_t places = columns * rows;
-    const int shown = places >= count ? count : static_cast<int>(std::max<std::int64_t>(places - 1, 0));
-    return {smallest, shown, cut ? std::max(cutWidth, 0) : 0};
+    // Too many entries even for the smallest text: as many as fit, in as many columns as fit. Measured from the
+    // first, the widest entry grows and the places shrink, until the entries measured are all that can be shown.
+    int measured =
+        static_cast<int>(std::min<std::int64_t>(count, std::max<LONG>(box.cy, 0) / std::max(smallest, 1) + 1));
+    for (;;)
+    {
+        const LegendSizes sizes = measure(smallest, measured);
+        const bool cut = sizes.widest > box.cx;
+        const int widest = cut ? cutWidth : sizes.widest;
+        const std::int64_t columns = widest > 0 ? std::max<std::int64_t>(box.cx / widest, 1) : 1;
+        const std::int64_t rows = sizes.tallest > 0 ? std::max<LONG>(box.cy, 0) / sizes.tallest : count;
+        const std::int64_t room = std::min<std::int64_t>(columns * rows, count);
+        if (room < measured || measured == count)
+        {
+            const int shown = room >= count ? count : static_cast<int>(std::max<std::int64_t>(room - 1, 0));
+            return {smallest, shown, cut ? std::max(cutWidth, 0) : 0};
+        }
+        measured = static_cast<int>(std::min<std::int64_t>(room + 1, count));
+    }
 }
 
 CRect ClampRectInto(CRect rect, const CRect& bounds)

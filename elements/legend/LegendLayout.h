@@ -38,14 +38,15 @@ struct LegendFit
     int widest = 0;     ///< The widest an entry may be, its name cut to fit; 0 where no name is cut.
 };
 
-/// The entries' sizes with the tallest text at a given height.
-using LegendMeasure = std::function<LegendSizes(int textHeight)>;
+/// The sizes of the first `count` entries with the tallest text at a given height.
+using LegendMeasure = std::function<LegendSizes(int textHeight, int count)>;
 
-/// The largest text height, from `natural` (that of the entries' fonts) down to `legible` but never above `natural`, at
-/// which all entries fit the box as LayOutEntries lays them out. Failing that, names are cut to the box's width less
-/// `padding`, at the largest height that leaves them room for a few characters. Failing that too, at the smallest
-/// height, the entries that fit are shown, and the last place goes to an entry that says that there are more.
-LegendFit FitEntries(CSize box, int padding, int natural, int legible, const LegendMeasure& measure);
+/// The largest text height, from that of the entries' own fonts (`natural` holds their sizes in them) down to
+/// `legible` but never above their own, at which all entries fit the box as LayOutEntries lays them out. Failing that,
+/// names are cut to the box's width less `padding`, at the largest height that leaves them room for a few characters.
+/// Failing that too, at the smallest height, the entries that fit are shown, and the last place goes to an entry that
+/// says that there are more; only as many entries are measured as could be shown.
+LegendFit FitEntries(CSize box, int padding, const LegendSizes& natural, int legible, const LegendMeasure& measure);
 
 /// Shifts a rectangle into bounds; one that is too large ends up at their left and top edges.
 CRect ClampRectInto(CRect rect, const CRect& bounds);

@@ -60,9 +60,9 @@ TEST(LegendLayout, EntriesShrinkToFitThenCutTheirNamesThenGiveWayToOneThatSaysTh
 {
     // Entries as wide as `widths` heights of their text, the first one's given.
     const auto entries = [](int count, int widths, int first = 0) {
-        return [=](int height) {
+        return [=](int height, int measured) {
             LegendSizes sizes;
-            for (int entry = 0; entry < count; ++entry)
+            for (int entry = 0; entry < std::min(count, measured); ++entry)
                 sizes.Add(CSize((entry == 0 && first ? first : widths) * height, height));
             return sizes;
         };
@@ -87,11 +87,28 @@ TEST(LegendLayout, EntriesShrinkToFitThenCutTheirNamesThenGiveWayToOneThatSaysTh
     };
     for (const auto& c : cases)
     {
-        const LegendFit fit = FitEntries(c.box, 13, c.natural, 12, c.measure);
+        const LegendFit fit = FitEntries(c.box, 13, c.measure(c.natural, 1000), 12, c.measure);
         EXPECT_EQ(std::tuple(fit.textHeight, fit.shown, fit.widest),
                   std::tuple(c.fit.textHeight, c.fit.shown, c.fit.widest))
             << c.what;
     }
+}
+
+TEST(LegendLayout, OnlyTheEntriesThatCanBeShownAreMeasuredAtAnotherHeight)
+{
+    constexpr int kEntries = 10'000;
+    int largest = 0;
+    const LegendMeasure measure = [&](int height, int count) {
+        largest = std::max(largest, count);
+        LegendSizes sizes;
+        for (int entry = 0; entry < std::min(count, kEntries); ++entry)
+            sizes.Add(CSize(6 * height, height));
+        return sizes;
+    };
+    const LegendSizes natural = measure(15, kEntries);
+    largest = 0;
+    EXPECT_EQ(FitEntries({100, 100}, 13, natural, 12, measure).shown, 7);
+    EXPECT_LE(largest, 9) << "eight rows fit, and one more tells that the others do not";
 }
 
 TEST(LegendLayout, TheAutomaticBoxTakesMoreColumnsWhereOneIsTooHigh)
