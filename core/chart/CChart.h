@@ -112,6 +112,13 @@ public:
     int GetMargin();
     /// Moves a chart-relative rectangle into the chart, or cuts it where it is too large.
     void ClampElementRect(CRect* rect) const;
+    /// The plot keeps a quarter of the chart's width and height, however large its texts.
+    CSize LeastPlotSize() const;
+    /// Where elements may lie: the chart less 1 % of its width on every side.
+    CRect ElementBounds() const;
+    /// The widest that the legend may grow: a third of the chart, and no more than leaves the plot half of the chart's
+    /// width, unless that would leave the legend less than a sixth.
+    int LegendRoom();
     /// The chart's rectangle in its window; empty without data.
     CRect WindowRect() const;
 
@@ -129,6 +136,8 @@ public:
     /// False in preview mode, and while the chart is deselected, whatever its elements remember of their selection.
     bool ShowsHandles() const { return !m_bPreview && m_nHit != CHART_HIT_NONE; }
     CSize MeasureText(const LOGFONTW& font, std::wstring_view text);
+    /// How many of the text's first characters fit a width.
+    int CountFittingCharacters(const LOGFONTW& font, std::wstring_view text, int width);
 
     // Mouse and commands (CChartInput.cpp); all of them wait for the first draw
 
@@ -213,7 +222,7 @@ private:
     void CreateElements();
     void FollowTracker();
     void SyncElementTrackers();
-    CRect LayoutArea();
+    CRect LayoutArea(CSize plotInsets);
     void DrawBackground();
     void DrawTracker();
     bool TakesInput() const;

@@ -151,3 +151,8 @@ CSize CChart::MeasureText(const LOGFONTW& font, std::wstring_view text)
 {
     return m_meter.Measure(font, text);
 }
+
+int CChart::CountFittingCharacters(const LOGFONTW& font, std::wstring_view text, int width)
+{
+    return m_meter.CountFitting(font, text, width);
+}

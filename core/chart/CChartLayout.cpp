@@ -14,8 +14,14 @@ constexpr double kAspectRatio = 1.5;
 constexpr double kMarginRatio = 0.03;
 constexpr double kClampInsetRatio = 0.01;
 constexpr int kChartHandleSize = 6;
-/// The plot keeps at least this share of what the margins leave of the chart's width and height.
+/// However large its texts, the plot keeps at least this share of the chart's width and height.
 constexpr int kLeastPlotShare = 4;
+
+// The legend takes at most a third of the chart's width, and no more than leaves the plot half of it; but it keeps a
+// sixth, which shows the start of its names, however little room the other texts leave.
+constexpr int kWidestLegendShare = 3;
+constexpr int kLeastPlotShareBesideLegend = 2;
+constexpr int kLeastLegendShare = 6;
 
 /// The default size where there is room for it, and otherwise half of the side that is short.
 CSize SensibleSize(CSize room)
@@ -172,8 +178,13 @@ void CChart::Layout()
         m_pTitle->FitToText();
     m_pFrame->FitTitlesToText();
 
-    const CRect layout = LayoutArea();
-    data.m_rcPlot = Uncrossed(FollowEdges(data.m_rcPlot, data.m_rcLayout, layout));
+    const CSize insets = m_pFrame->PlotInsets();
+    const CRect layout = LayoutArea(insets);
+    // The plot keeps its insets at the right and the top; its axis places its other edges.
+    CRect plot = FollowEdges(data.m_rcPlot, data.m_rcLayout, layout);
+    plot.right = layout.right - insets.cx;
+    plot.top = layout.top + insets.cy;
+    data.m_rcPlot = Uncrossed(plot);
     data.m_rcLayout = layout;
 
     if (IsPie() && data.m_rcPie != layout)
@@ -185,8 +196,8 @@ void CChart::Layout()
     m_pFrame->InitReferenceSize();
 }
 
-/// What the legend and the titles leave of the chart.
-CRect CChart::LayoutArea()
+/// What the legend and the titles leave of the chart, with room for a plot of the least size inside these insets.
+CRect CChart::LayoutArea(CSize plotInsets)
 {
     const CChartData& data = Data();
     const int margin = GetMargin();
@@ -206,9 +217,10 @@ CRect CChart::LayoutArea()
     const CRect inner = area;
     area.DeflateRect(RoomFor(leftTitle, margin).cx, RoomFor(data.m_title, margin).cy, margin + legendWidth,
                      RoomFor(bottomTitle, margin).cy);
-    // Texts too large for the chart lie over the plot rather than leave it no room at all.
-    KeepSpan(area.left, area.right, inner.right, std::max(0, inner.Width() / kLeastPlotShare));
-    KeepSpan(area.top, area.bottom, inner.bottom, std::max(0, inner.Height() / kLeastPlotShare));
+    // Texts too large for the chart give up some of their room rather than leave the plot less than its least.
+    const CSize least = LeastPlotSize() + plotInsets;
+    KeepSpan(area.left, area.right, inner.right, std::clamp<LONG>(least.cx, 0, std::max(inner.Width(), 0)));
+    KeepSpan(area.top, area.bottom, inner.bottom, std::clamp<LONG>(least.cy, 0, std::max(inner.Height(), 0)));
     return area;
 }
 
@@ -218,11 +230,35 @@ int CChart::GetMargin()
     return m_nMargin;
 }
 
-void CChart::ClampElementRect(CRect* rect) const
+CSize CChart::LeastPlotSize() const
+{
+    const CSize chart = Data().m_rcChart.Size();
+    return {chart.cx / kLeastPlotShare, chart.cy / kLeastPlotShare};
+}
+
+int CChart::LegendRoom()
+{
+    const CChartData& data = Data();
+    const int width = data.m_rcChart.Width();
+    const int margin = GetMargin();
+    const tagTITLEPROPERTY& leftTitle = (IsHorizontalBar() ? data.m_axisX : data.m_axisY).title;
+    // Beside the plot and the legend: the margins, the title at the left, and the plot's labels.
+    const int beside = 3 * margin + RoomFor(leftTitle, margin).cx + (m_pFrame ? m_pFrame->RoomBesidePlot() : 0);
+    const int leftForLegend = width - width / kLeastPlotShareBesideLegend - beside;
+    return std::clamp(leftForLegend, width / kLeastLegendShare, width / kWidestLegendShare);
+}
+
+CRect CChart::ElementBounds() const
 {
     CRect bounds = Data().m_rcChart;
     const int inset = Truncate(bounds.Width() * kClampInsetRatio);
     bounds.DeflateRect(inset, inset);
+    return bounds;
+}
+
+void CChart::ClampElementRect(CRect* rect) const
+{
+    const CRect bounds = ElementBounds();
     ClampSpan(rect->left, rect->right, bounds.left, bounds.right);
     ClampSpan(rect->top, rect->bottom, bounds.top, bounds.bottom);
 }

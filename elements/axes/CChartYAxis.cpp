@@ -2,6 +2,7 @@
 
 #include "core/chart/CChart.h"
 #include "core/model/Numeric.h"
+#include "core/model/Rectangles.h"
 #include "elements/frame/CChartFrame.h"
 #include "elements/frame/CChartOutFrame.h"
 #include "elements/paint/FormatNumber.h"
@@ -56,7 +57,7 @@ void CChartYAxis::Recalc()
         return;
 
     UpdateUnitTitle();
-    const int labelWidth = MeasureLabelWidth();
+    const int labelWidth = MeasureLabelWidth(range.values);
     MakeRoomForLabels(labelWidth);
     CalcAutoStep(labelWidth);
     // The range's ends judge most labels well, but not a long plain number such as 3150000000, whose leading
@@ -112,16 +113,24 @@ double CChartYAxis::Divisor() const
 }
 
 /// Judges the widest label by the ends of the range, with a digit to spare.
-int CChartYAxis::MeasureLabelWidth() const
+int CChartYAxis::MeasureLabelWidth(ValueRange range) const
 {
     const tagAXISPROPERTY& axis = GetAxisProperty();
     const auto width = [&](const CString& text) { return Chart().MeasureText(axis.lf, text).cx; };
     const auto endWidth = [&](double value) { return width(FormatText(L"%G0", value)); };
 
     if (Frame().m_bPercent)
-        return std::max(endWidth(axis.dMax), axis.dMin < 0 ? width(FormatText(L"%5.1f%%", axis.dMin * 100)) : 0);
+        return std::max(endWidth(range.max), range.min < 0 ? width(FormatText(L"%5.1f%%", range.min * 100)) : 0);
     const double divisor = IsUpright() ? Divisor() : 1.0;
-    return std::max(endWidth(RoundToDigits(axis.dMax / divisor, 1)), endWidth(RoundToDigits(axis.dMin / divisor, 1)));
+    return std::max(endWidth(RoundToDigits(range.max / divisor, 1)), endWidth(RoundToDigits(range.min / divisor, 1)));
+}
+
+int CChartYAxis::RoomLeftOfPlot() const
+{
+    // Long category names take at most half of a bar chart's layout area, which is itself about half of the chart.
+    const int labels = IsUpright() ? MeasureLabelWidth(FixEnds(CalcDataRange(), Data()).values)
+                                   : std::min(MeasureCategoryWidth(), Data().m_rcChart.Width() / 4);
+    return 2 * Chart().GetMargin() + labels;
 }
 
 int CChartYAxis::MeasureDrawnLabels() const
@@ -148,8 +157,14 @@ void CChartYAxis::MakeRoomForLabels(int labelWidth)
     const bool categoriesInsidePlot = IsUpright() && data.m_axisY.dMin < 0;
     // Category names take at most half of a bar chart's width: a longer one is shortened, while its bars still show.
     const int categoryWidth = IsUpright() ? 0 : std::min(MeasureCategoryWidth(), data.m_rcLayout.Width() / 2);
-    data.m_rcPlot.left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : categoryWidth);
-    data.m_rcPlot.bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
+    const int left = data.m_rcLayout.left + 2 * margin + (IsUpright() ? labelWidth : categoryWidth);
+    const int bottom = data.m_rcLayout.bottom - FontHeight(data.m_axisY.lf) - (categoriesInsidePlot ? 0 : margin);
+    // However wide or high the labels, the plot keeps its least size: labels that do not fit their room are cut.
+    CRect& plot = data.m_rcPlot;
+    const CSize least = Chart().LeastPlotSize();
+    plot.left = std::max<LONG>(std::min<LONG>(left, plot.right - least.cx), data.m_rcLayout.left);
+    plot.bottom = std::min<LONG>(std::max<LONG>(bottom, plot.top + least.cy), data.m_rcLayout.bottom);
+    plot = Uncrossed(plot);
 }
 
 void CChartYAxis::CalcAutoStep(int labelWidth)

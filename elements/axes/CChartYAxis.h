@@ -14,6 +14,9 @@ public:
     Ruler DivisionsOf(const CRect& area) const override;
     /// Where the divisions lie on an axis of this length.
     ValueDivisions Divide(int length) const;
+    /// The room between the layout area's left edge and the plot that the labels at the left will take, as the values
+    /// now are.
+    int RoomLeftOfPlot() const;
 
 private:
     void DrawLabels(CChartDC& dc, const CRect& strip) override;
@@ -23,7 +26,7 @@ private:
     bool NeedsUnitTitle() const;
     void UpdateUnitTitle();
     double Divisor() const;
-    int MeasureLabelWidth() const;
+    int MeasureLabelWidth(ValueRange range) const;
     int MeasureDrawnLabels() const;
     int MeasureCategoryWidth() const;
     void MakeRoomForLabels(int labelWidth);

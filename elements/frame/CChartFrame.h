@@ -85,6 +85,10 @@ public:
     void SyncRects();
     /// Gives the axes' titles the sizes that they will be drawn at, of which the chart's layout makes room.
     void FitTitlesToText();
+    /// The width of the layout area that the plot leaves to the labels at its sides.
+    int RoomBesidePlot() const;
+    /// How far the plot keeps in from the layout area's right and top edges; nothing in a pie.
+    CSize PlotInsets() const;
     /// Notes the layout area's size and the font heights that go with it.
     void InitReferenceSize();
     /// The same after a change; resetBase also makes the heights those to which later chart sizes scale.

@@ -109,6 +109,20 @@ void CChartFrame::FitTitlesToText()
         m_pCategoryAxis->FitTitlesToText();
 }
 
+int CChartFrame::RoomBesidePlot() const
+{
+    return m_pValueAxis ? m_pValueAxis->RoomLeftOfPlot() + PlotInsets().cx : 0;
+}
+
+CSize CChartFrame::PlotInsets() const
+{
+    if (!m_pValueAxis)
+        return {};
+    const CChartData& data = Data();
+    return {std::max<LONG>(data.m_rcLayout.right - data.m_rcPlot.right, 0),
+            std::max<LONG>(data.m_rcPlot.top - data.m_rcLayout.top, 0)};
+}
+
 void CChartFrame::InitReferenceSize()
 {
     if (Chart().m_bKeepLayout)

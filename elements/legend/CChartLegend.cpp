@@ -4,6 +4,10 @@
 #include "core/model/Numeric.h"
 #include "core/model/Palette.h"
 
+#include <algorithm>
+#include <cwctype>
+#include <map>
+
 namespace
 {
 
@@ -19,12 +23,36 @@ constexpr int kRightPadding = 3;
 /// Measured in place of an empty text, so that its entry has a height.
 constexpr std::wstring_view kStandInText = L"123";
 
+/// Ends a cut name, and stands for the entries that have no room.
+constexpr std::wstring_view kEllipsis = L"\u2026";
+
+/// Entries shrink to make room down to this text height, about that of the system's own dialogs; below it the strokes
+/// of Chinese characters run together.
+constexpr int kLegibleTextHeight = 12;
+
+/// Draws no symbol: the entry that stands for the ones without room has none.
+constexpr tagPATTERNPROPERTY kNoSymbol = [] {
+    tagPATTERNPROPERTY pattern;
+    pattern.nFillMode = pattern.nLineMode = pattern.nMarkerMode = MODE_NONE;
+    return pattern;
+}();
+
 } // namespace
+
+LOGFONTW CChartLegend::TextScale::Apply(LOGFONTW font) const
+{
+    if (height != natural && natural > 0 && font.lfHeight != 0)
+    {
+        const int scaled = std::max(Round(std::abs(font.lfHeight) * Ratio(height, natural)), 1);
+        font.lfHeight = font.lfHeight < 0 ? -scaled : scaled;
+    }
+    return font;
+}
 
 CChartLegend::CChartLegend(CChart& chart) : m_chart(chart), m_tracker(chart, kHandleSize)
 {
-    m_sizes = CChartLegend::MeasureEntries();
-    PlaceDefault();
+    m_sizes = CChartLegend::MeasureEntries({}, kAllEntries);
+    PlaceDefault(m_sizes);
     SyncTracker();
 }
 
@@ -58,25 +86,30 @@ CSize CChartLegend::TextExtent(const LOGFONTW& font, const CString& text) const
     return m_chart.MeasureText(font, text.IsEmpty() ? kStandInText : text.View());
 }
 
-LegendSizes CChartLegend::MeasureEntries() const
+int CChartLegend::SymbolRoom(int textHeight) const
 {
-    const double symbolRoom = ShowsLineSamples() ? kLineSampleRoom : kSquareRoom;
+    return Truncate((ShowsLineSamples() ? kLineSampleRoom : kSquareRoom) * textHeight);
+}
+
+LegendSizes CChartLegend::MeasureEntries(const TextScale& scale, int count) const
+{
     LegendSizes sizes;
-    for (const tagSERIESPROPERTY& series : Data().m_arrSeries)
+    const auto& all = Data().m_arrSeries;
+    for (int index = 0; index < std::min(count, all.GetSize()); ++index)
     {
-        const CSize text = TextExtent(series.font.lf, series.font.strText);
-        sizes.Add(CSize(text.cx + Truncate(symbolRoom * text.cy), text.cy));
+        const CSize text = TextExtent(scale.Apply(all[index].font.lf), all[index].font.strText);
+        sizes.Add(CSize(text.cx + SymbolRoom(text.cy), text.cy));
     }
     return sizes;
 }
 
-void CChartLegend::PlaceDefault()
+void CChartLegend::PlaceDefault(const LegendSizes& sizes)
 {
     CChartData& data = Data();
     if (!data.m_rcLegend.IsRectEmpty() || data.m_bLoaded)
         return;
 
-    data.m_rcLegend = DefaultLegendBox(m_sizes, data.m_rcChart, m_chart.GetMargin());
+    data.m_rcLegend = DefaultLegendBox(sizes, data.m_rcChart, m_chart.GetMargin());
     SyncTracker();
 }
 
@@ -87,21 +120,93 @@ void CChartLegend::SyncTracker()
 
 void CChartLegend::AutoSize()
 {
-    m_sizes = MeasureEntries();
+    const LegendSizes natural = MeasureEntries({}, kAllEntries);
+    Measurements measured;
     if (Data().m_bAutoLegend && !Data().m_bLoaded)
-        FitBoxToEntries();
-    LayoutEntries();
+        FitBoxToEntries(natural, measured);
+    LayoutEntries(natural, measured);
 }
 
-void CChartLegend::FitBoxToEntries()
+int CChartLegend::Padding() const
 {
-    PlaceDefault(); // The data may have been replaced by some that was never drawn.
+    return ColumnPadding(Data().m_rcChart.Size());
+}
+
+void CChartLegend::FitBoxToEntries(const LegendSizes& natural, Measurements& measured)
+{
+    PlaceDefault(natural); // The data may have been replaced by some that was never drawn.
     CChartData& data = Data();
-    data.m_rcLegend = SingleColumnBox(data.m_rcLegend, m_sizes, data.m_rcChart.Size());
+    const int height = m_chart.ElementBounds().Height();
+    // A box of the widest size leaves a cut name what is left of it without its padding.
+    const auto [fit, sizes] = Fit(natural, CSize(m_chart.LegendRoom() - Padding(), height), 0, measured);
+    data.m_rcLegend = FittedBox(data.m_rcLegend, TakeFit(fit, natural, sizes), data.m_rcChart.Size(), height);
     m_chart.ClampElementRect(&data.m_rcLegend);
 }
 
-void CChartLegend::LayoutEntries()
+std::pair<LegendFit, LegendSizes> CChartLegend::Fit(const LegendSizes& natural, CSize box, int padding,
+                                                    Measurements& measured) const
+{
+    // Every entry's text costs a measurement: each is measured once a layout at each height, and only as far as needed.
+    const auto measure = [&](int height, int count) {
+        LegendSizes& known = measured[height];
+        if (known.Count() < count)
+            known = MeasureEntries({height, natural.tallest}, count);
+        if (known.Count() == count)
+            return known;
+        LegendSizes first;
+        std::for_each_n(known.entries.begin(), count, [&](CSize entry) { first.Add(entry); });
+        return first;
+    };
+    measured[natural.tallest] = natural;
+    const LegendFit fit = FitEntries(box, padding, natural, kLegibleTextHeight, measure);
+    return {fit, fit.textHeight == natural.tallest ? natural : measure(fit.textHeight, fit.shown)};
+}
+
+LegendSizes CChartLegend::TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured)
+{
+    m_scale = {fit.textHeight, natural.tallest};
+    const int count = natural.Count();
+    m_nShown = std::min({fit.shown, count, measured.Count()});
+    m_sizes = {};
+    m_names.assign(count, CString());
+    LegendSizes shown;
+    for (int index = 0; index < count; ++index)
+    {
+        CSize size;
+        if (index < m_nShown)
+        {
+            const tagFONTPROPERTY text = EntryText(index);
+            size = measured.entries[index];
+            m_names[index] = text.strText;
+            if (fit.widest > 0 && size.cx > fit.widest && size.cy > 0)
+            {
+                const LOGFONTW font = m_scale.Apply(text.lf);
+                m_names[index] = CutName(font, text.strText, fit.widest - SymbolRoom(size.cy));
+                size.cx = TextExtent(font, m_names[index]).cx + SymbolRoom(size.cy);
+            }
+            shown.Add(size);
+        }
+        m_sizes.Add(size);
+    }
+    if (m_nShown < count)
+    {
+        const CSize more = TextExtent(m_scale.Apply(EntryText(m_nShown).lf), CString(kEllipsis));
+        shown.Add(CSize(more.cx + SymbolRoom(more.cy), more.cy));
+    }
+    return shown;
+}
+
+CString CChartLegend::CutName(const LOGFONTW& font, const CString& name, int width) const
+{
+    const std::wstring_view text = name.View();
+    const int room = width - TextExtent(font, CString(kEllipsis)).cx;
+    int length = room > 0 ? m_chart.CountFittingCharacters(font, text, room) : 0;
+    while (length > 0 && (IS_HIGH_SURROGATE(text[length - 1]) || iswspace(text[length - 1])))
+        --length;
+    return CString(text.substr(0, length)) + CString(kEllipsis);
+}
+
+void CChartLegend::LayoutEntries(const LegendSizes& natural, Measurements& measured)
 {
     CChartData& data = Data();
     CRect bounds = data.m_rcChart;
@@ -109,7 +214,21 @@ void CChartLegend::LayoutEntries()
     data.m_rcLegend.NormalizeRect();
     data.m_rcLegend = ClampRectInto(data.m_rcLegend, bounds);
     SyncTracker();
-    m_entryRects = LayOutEntries(m_sizes, data.m_rcLegend);
+
+    const auto [fit, sizes] = Fit(natural, data.m_rcLegend.Size(), Padding(), measured);
+    const std::vector<CRect> rects = LayOutEntries(TakeFit(fit, natural, sizes), data.m_rcLegend);
+    m_entryRects.assign(m_sizes.Count(), CRect());
+    std::copy_n(rects.begin(), m_nShown, m_entryRects.begin());
+    m_rcMore = m_nShown < m_sizes.Count() ? rects.back() : CRect();
+}
+
+tagFONTPROPERTY CChartLegend::ShownText(int index) const
+{
+    tagFONTPROPERTY text = EntryText(index);
+    text.lf = m_scale.Apply(text.lf);
+    if (index < std::ssize(m_names))
+        text.strText = m_names[index];
+    return text;
 }
 
 CRect CChartLegend::SymbolRectOf(int index) const
@@ -125,6 +244,7 @@ void CChartLegend::RemoveEntry(int index)
 
     m_entryRects.erase(m_entryRects.begin() + index);
     m_sizes.entries.erase(m_sizes.entries.begin() + index);
+    m_names.erase(m_names.begin() + index);
 }
 
 void CChartLegend::Draw()
@@ -144,6 +264,7 @@ void CChartLegend::Draw()
 
     for (int index = 0; index < m_sizes.Count(); ++index)
         DrawEntry(dc, index);
+    DrawMore(dc);
 }
 
 void CChartLegend::DrawEntry(CChartDC& dc, int index) const
@@ -155,7 +276,20 @@ void CChartLegend::DrawEntry(CChartDC& dc, int index) const
         return;
 
     const CLegendItem item(m_entryRects[index] + m_chart.m_ptOrigin, symbol + m_chart.m_ptOrigin);
-    item.Draw(dc, Data().m_dwType, EntryText(index), EntryPattern(index), AutomaticColor(index));
+    item.Draw(dc, Data().m_dwType, ShownText(index), EntryPattern(index), AutomaticColor(index));
     if (index == m_nSelectedEntry && m_chart.ShowsHandles())
         item.DrawHandles(dc, m_selection);
+}
+
+void CChartLegend::DrawMore(CChartDC& dc) const
+{
+    if (m_rcMore.IsRectEmpty() || m_nShown >= EntryCount())
+        return;
+
+    // It takes the font of the first entry that it stands for.
+    tagFONTPROPERTY text = ShownText(m_nShown);
+    text.strText = kEllipsis;
+    const CRect symbol = SymbolRect(m_rcMore, m_rcMore.Height(), ShowsLineSamples());
+    const CLegendItem item(m_rcMore + m_chart.m_ptOrigin, symbol + m_chart.m_ptOrigin);
+    item.Draw(dc, Data().m_dwType, text, kNoSymbol, kBlack);
 }

@@ -5,7 +5,10 @@
 #include "elements/legend/CLegendItem.h"
 #include "elements/legend/LegendLayout.h"
 
+#include <limits>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 class CChart;
@@ -32,8 +35,12 @@ public:
     void SyncTracker();
     /// Forgets the entry of a series that has left the data, and the selection.
     void RemoveEntry(int index);
-    /// The entries' chart-relative rectangles as of the last layout.
+    /// The entries' chart-relative rectangles as of the last layout; empty for the entries that had no room.
     const std::vector<CRect>& EntryRects() const { return m_entryRects; }
+    /// The entry that stands for those that had no room; empty when all are shown.
+    const CRect& MoreRect() const { return m_rcMore; }
+    /// Of an entry as drawn: its name, cut where it had no room for all of it, and its font, shrunk with the others.
+    tagFONTPROPERTY ShownText(int index) const;
 
     // Mouse and commands (CChartLegendInput.cpp)
 
@@ -55,9 +62,23 @@ public:
 protected:
     static constexpr int kNoEntry = -1;
 
+    /// The entries' texts shrink from the height of the tallest one to another height, the others in proportion.
+    struct TextScale
+    {
+        int height = 1;
+        int natural = 1;
+
+        LOGFONTW Apply(LOGFONTW font) const;
+    };
+
     /// The number of entries that the data has now, which may differ from that of the last layout.
     virtual int EntryCount() const;
-    virtual LegendSizes MeasureEntries() const;
+    static constexpr int kAllEntries = std::numeric_limits<int>::max();
+
+    /// Of the first `count` entries.
+    virtual LegendSizes MeasureEntries(const TextScale& scale, int count) const;
+    /// The room that an entry keeps in front of its name for its symbol.
+    virtual int SymbolRoom(int textHeight) const;
     virtual tagFONTPROPERTY EntryText(int index) const;
     virtual const tagPATTERNPROPERTY& EntryPattern(int index) const;
     /// The series to which the legend's own font and colour spread.
@@ -73,11 +94,24 @@ protected:
 
 private:
     bool ShowsLineSamples() const;
-    void PlaceDefault();
-    void FitBoxToEntries();
-    void LayoutEntries();
+    void PlaceDefault(const LegendSizes& sizes);
+    /// The entries' sizes at the heights at which they have been measured for one layout.
+    using Measurements = std::map<int, LegendSizes>;
+
+    void FitBoxToEntries(const LegendSizes& natural, Measurements& measured);
+    void LayoutEntries(const LegendSizes& natural, Measurements& measured);
+    /// How the entries, of these sizes in their own fonts, fit a box whose width less `padding` is what a cut name may
+    /// take; with their sizes at the height that fits.
+    std::pair<LegendFit, LegendSizes> Fit(const LegendSizes& natural, CSize box, int padding,
+                                          Measurements& measured) const;
+    /// Takes the names and sizes of the entries as the fit shows them; gives the sizes of those shown, followed by that
+    /// of the entry that stands for the others, if there is one.
+    LegendSizes TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured);
+    CString CutName(const LOGFONTW& font, const CString& name, int width) const;
+    int Padding() const;
     CRect SymbolRectOf(int index) const;
     void DrawEntry(CChartDC& dc, int index) const;
+    void DrawMore(CChartDC& dc) const;
 
     void Select(LegendSelection selection, int entry = kNoEntry);
     bool SelectEntryAt(CPoint point);
@@ -93,8 +127,13 @@ private:
 
     CChart& m_chart;
     CLimitRectTracker m_tracker;
+    /// Of every entry as drawn; nothing for those that had no room.
     LegendSizes m_sizes;
+    std::vector<CString> m_names;
     std::vector<CRect> m_entryRects;
+    TextScale m_scale;
+    int m_nShown = 0;
+    CRect m_rcMore;
     LegendSelection m_selection = LEGEND_SEL_NONE;
     int m_nSelectedEntry = kNoEntry;
 };

@@ -29,19 +29,26 @@ int CChartPieLegend::EntryCount() const
     return std::min(data.GetValueCount(m_nSeries), data.m_arrSeries[m_nSeries].points.GetSize());
 }
 
-LegendSizes CChartPieLegend::MeasureEntries() const
+int CChartPieLegend::SymbolRoom(int /*textHeight*/) const
 {
-    const int count = EntryCount();
-    if (count == 0)
+    return Truncate(kSymbolRoomRatio * Data().m_rcChart.Width());
+}
+
+LegendSizes CChartPieLegend::MeasureEntries(const TextScale& scale, int limit) const
+{
+    const int count = std::min(EntryCount(), limit);
+    if (count <= 0)
         return {};
 
-    const CChartData& data = Data();
-    const std::vector<bool> plotted = data.PlottedPoints(m_nSeries);
-    const CSize symbolRoom(Truncate(kSymbolRoomRatio * data.m_rcChart.Width()), 0);
+    const std::vector<bool> plotted = Data().PlottedPoints(m_nSeries);
+    const CSize symbolRoom(SymbolRoom(0), 0);
 
     LegendSizes sizes;
     for (int index = 0; index < count; ++index)
-        sizes.Add(plotted[index] ? TextExtent(Point(index).font.lf, SliceName(index)) + symbolRoom : CSize());
+    {
+        const LOGFONTW font = scale.Apply(Point(index).font.lf);
+        sizes.Add(plotted[index] ? TextExtent(font, SliceName(index)) + symbolRoom : CSize());
+    }
     return sizes;
 }
 

@@ -10,7 +10,8 @@ public:
 
 private:
     int EntryCount() const override;
-    LegendSizes MeasureEntries() const override;
+    LegendSizes MeasureEntries(const TextScale& scale, int count) const override;
+    int SymbolRoom(int textHeight) const override;
     tagFONTPROPERTY EntryText(int index) const override;
     const tagPATTERNPROPERTY& EntryPattern(int index) const override;
     std::span<tagSERIESPROPERTY> CoveredSeries() const override;

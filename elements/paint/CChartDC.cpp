@@ -1,5 +1,7 @@
 #include "elements/paint/CChartDC.h"
 
+#include "classlib/gdi/CRgn.h"
+
 #include "core/model/Numeric.h"
 #include "elements/paint/Cutting.h"
 
@@ -205,6 +207,17 @@ void CChartDC::Text(CPoint origin, std::wstring_view text)
         const CPoint start = origin + (shown.first == 0 ? CPoint() : *step);
         TextOut(start.x, start.y, text.substr(shown.first, shown.end - shown.first));
     }
+}
+
+void CChartDC::TextInside(CPoint origin, std::wstring_view text, const CRect& area)
+{
+    // The clip region is the host's and the draw's: it is narrowed for the text and given back as it was.
+    CRgn before;
+    before.CreateRectRgn(0, 0, 0, 0);
+    const bool clipped = ::GetClipRgn(m_hDC, before) == 1;
+    IntersectClipRect(area);
+    Text(origin, text);
+    ::SelectClipRgn(m_hDC, clipped ? HRGN(before) : nullptr);
 }
 
 void CChartDC::TextInCell(std::wstring_view text, const CRect& cell, bool centred)

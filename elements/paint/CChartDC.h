@@ -53,6 +53,8 @@ public:
     /// A line of text in the font in use, from its top-left corner. Only the characters that can be seen are handed
     /// over, since each costs its glyph's pixels at the font's full size.
     void Text(CPoint origin, std::wstring_view text);
+    /// The same, cut off at the edges of an area.
+    void TextInside(CPoint origin, std::wstring_view text, const CRect& area);
     /// A line of text in the middle of a cell's height, at its left or in its middle, and cut off at its edges. Of a
     /// text at the left, what runs out of sight is not handed over.
     void TextInCell(std::wstring_view text, const CRect& cell, bool centred);

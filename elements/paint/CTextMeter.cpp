@@ -45,10 +45,25 @@ CTextMeter::Extents& CTextMeter::ExtentsIn(const FontKey& font)
     return m_known.emplace_back(font, Extents()).second;
 }
 
-CSize CTextMeter::MeasureOnScreen(const FontKey& font, std::wstring_view text)
+int CTextMeter::CountFitting(const LOGFONTW& font, std::wstring_view text, int width)
+{
+    SelectOnScreen(FontKey{font});
+    int fitting = 0;
+    SIZE extent{};
+    ::GetTextExtentExPointW(m_screen.GetSafeHdc(), text.data(), static_cast<int>(text.size()), std::max(width, 0),
+                            &fitting, nullptr, &extent);
+    return fitting;
+}
+
+void CTextMeter::SelectOnScreen(const FontKey& font)
 {
     if (!m_screen.GetSafeHdc())
         m_screen.CreateCompatibleDC(nullptr);
     m_fonts.Select(m_screen, font, [&](CFont& tool) { tool.CreateFontIndirect(&font.font); });
+}
+
+CSize CTextMeter::MeasureOnScreen(const FontKey& font, std::wstring_view text)
+{
+    SelectOnScreen(font);
     return m_screen.GetTextExtent(text);
 }

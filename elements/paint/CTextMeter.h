@@ -21,6 +21,8 @@ public:
     ~CTextMeter();
 
     CSize Measure(const LOGFONTW& font, std::wstring_view text);
+    /// How many of the text's first characters fit a width, as Measure measures them.
+    int CountFitting(const LOGFONTW& font, std::wstring_view text, int width);
 
     /// Gives back the GDI objects that measuring took.
     void Release();
@@ -30,6 +32,7 @@ private:
 
     Extents& ExtentsIn(const FontKey& font);
     CSize MeasureOnScreen(const FontKey& font, std::wstring_view text);
+    void SelectOnScreen(const FontKey& font);
 
     std::vector<std::pair<FontKey, Extents>> m_known;
     CToolCache<FontKey, CFont> m_fonts;

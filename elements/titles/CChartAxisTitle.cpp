@@ -68,3 +68,8 @@ void CChartAxisTitle::OnMoved(CPoint shift)
 {
     FindAxisRecord()->ptTitleOffset += shift;
 }
+
+CRect CChartAxisTitle::Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const
+{
+    return KeepInside(CRect(old.TopLeft(), size), IsVertical(record.lf));
+}

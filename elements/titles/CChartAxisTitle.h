@@ -22,6 +22,8 @@ protected:
     /// Null when the chart has no data.
     tagAXISPROPERTY* FindAxisRecord() const;
     void OnMoved(CPoint shift) override;
+    /// Its own placement centres it on the plot at every draw: it keeps its corner, inside the chart.
+    CRect Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const override;
 
 private:
     /// Turns the text so that it runs along the axis.

@@ -112,3 +112,8 @@ void CChartDataTitle::Hide()
         point->nLabelKind = LABEL_NONE;
     CChartTitle::Hide();
 }
+
+CRect CChartDataTitle::Refit(const tagTITLEPROPERTY& /*record*/, const CRect& old, CSize size) const
+{
+    return {old.TopLeft(), size};
+}

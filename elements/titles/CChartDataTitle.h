@@ -30,6 +30,8 @@ public:
 
 private:
     void DrawLeaderLine(CChartDC& dc) const override;
+    /// A label stays where its series put it.
+    CRect Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const override;
     void OnMoved(CPoint shift) override;
     void OnTextEdited() override;
     void Hide() override;

@@ -73,9 +73,41 @@ void CChartTitle::SyncTracker()
 
 void CChartTitle::RemeasureFromTracker(tagTITLEPROPERTY& record)
 {
-    const CRect horizontal(m_tracker.m_rect.TopLeft(), TextExtent(record));
-    m_tracker.m_rect = IsVertical(record.lf) ? Turned(horizontal) : horizontal;
-    record.rect = m_tracker.m_rect - m_chart.m_ptOrigin;
+    const CSize text = TextExtent(record);
+    const CSize size = IsVertical(record.lf) ? CSize(text.cy, text.cx) : text;
+    record.rect = Refit(record, m_tracker.m_rect - m_chart.m_ptOrigin, size);
+    m_tracker.m_rect = record.rect + m_chart.m_ptOrigin;
+}
+
+CRect CChartTitle::Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const
+{
+    // The record keeps no mark of a move: a title that stands centred over the chart has not been moved, as far as
+    // anyone can see, and stays centred. Scaled with the chart, it may have come a pixel off the centre.
+    constexpr int kCentreSlack = 3; // in the sums of two edges
+    const CRect& chart = m_chart.Data().m_rcChart;
+    const bool vertical = IsVertical(record.lf);
+    const auto centred = [](LONG low, LONG high, LONG boundLow, LONG boundHigh) {
+        return std::abs((low + high) - (boundLow + boundHigh)) <= kCentreSlack;
+    };
+
+    CRect box(old.TopLeft(), size);
+    if (vertical && centred(old.top, old.bottom, chart.top, chart.bottom))
+        box.MoveToXY(box.left, chart.CenterPoint().y - size.cy / 2);
+    else if (!vertical && centred(old.left, old.right, chart.left, chart.right))
+        box.MoveToXY(chart.CenterPoint().x - size.cx / 2, box.top);
+    return KeepInside(box, vertical);
+}
+
+CRect CChartTitle::KeepInside(CRect box, bool vertical) const
+{
+    // A text larger than the chart shows its start, where it begins to be read.
+    const CRect bounds = m_chart.ElementBounds();
+    if (box.Width() > bounds.Width())
+        box.MoveToXY(bounds.left, box.top);
+    if (box.Height() > bounds.Height())
+        box.MoveToXY(box.left, vertical ? bounds.bottom - box.Height() : bounds.top);
+    m_chart.ClampElementRect(&box);
+    return box;
 }
 
 void CChartTitle::FitToText()
@@ -97,10 +129,19 @@ void CChartTitle::Draw()
     const CRect& box = m_tracker.m_rect;
     dc.DrawBox(box, record->pattern);
     dc.UseFont(record->lf, record->crColor);
+    // Only a text larger than the chart has been cut to fit.
+    const CSize text = TextExtent(*record);
+    const bool cut = box.Size() != (IsVertical(record->lf) ? CSize(text.cy, text.cx) : text);
+    const auto draw = [&](CPoint origin) {
+        if (cut)
+            dc.TextInside(origin, record->szText, box);
+        else
+            dc.Text(origin, record->szText);
+    };
     if (record->lf.lfEscapement == 0)
-        dc.Text(box.TopLeft(), record->szText);
+        draw(box.TopLeft());
     else if (IsVertical(record->lf))
-        dc.Text(CPoint(box.left, box.bottom), record->szText);
+        draw(CPoint(box.left, box.bottom));
 
     if (m_bSelected)
         m_tracker.Draw(&dc);

@@ -72,6 +72,9 @@ protected:
     CChartTitle(CChart& chart, UINT nameId, int handleSize);
 
     virtual void DrawLeaderLine(CChartDC& /*dc*/) const {}
+    /// Where a title of a new size goes that stood at `old`: at the same corner, or where it stood centred, centred
+    /// again; moved into the chart, and cut where it is larger. Chart-relative.
+    virtual CRect Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const;
     /// The user has dragged the title this far.
     virtual void OnMoved(CPoint /*shift*/) {}
     /// An edit has ended with another text than it began with.
@@ -81,6 +84,8 @@ protected:
     virtual void Hide();
 
     CSize TextExtent(const tagTITLEPROPERTY& record) const;
+    /// Moves a box into the chart; one larger than the chart is cut, keeping the start of its text.
+    CRect KeepInside(CRect box, bool vertical) const;
 
 private:
     friend class CInPlaceEdit;

@@ -63,7 +63,12 @@ TEST(DrawingCost, TextsInTheHighestFontHandOverOnlyWhatShows)
     chart.series = {{Chinese(200), {1, 2}}, {Chinese(200), {3, 4}}};
     const GdiRecording::Calls calls = FirstDraw(chart);
     ASSERT_FALSE(calls.texts.empty());
-    // A glyph is as wide as it is high, and the page is a screen.
+    constexpr std::size_t kChartWidth = 450; // as the record says
+    // A glyph is as wide as it is high, and the page is a screen. The legend shrinks its names to a legible height,
+    // at which more of them show, but no more than its chart is wide.
     for (const DrawnText& drawn : calls.texts)
-        EXPECT_LE(drawn.text.size(), 4U) << drawn.text.size();
+    {
+        const auto height = static_cast<std::size_t>(std::abs(drawn.font.lfHeight));
+        EXPECT_LE(drawn.text.size(), height == 2048 ? 4U : 4U + kChartWidth / height) << drawn.text.size();
+    }
 }

@@ -25,7 +25,7 @@ TEST_F(TitleInteraction, TitlesStayWhereTheyAreDropped)
     EXPECT_EQ(Data().m_axisY.ptUnitOffset, shift);
 }
 
-TEST_F(TitleInteraction, ATitleThatSticksOutOverAnotherChartStartsNoSecondDrag)
+TEST_F(TitleInteraction, ATitleWiderThanItsChartReachesNoOtherChartAndStartsNoDragThere)
 {
     const CRect other(500, 20, 790, 220);
     host.AddChartAt(other);
@@ -33,7 +33,10 @@ TEST_F(TitleInteraction, ATitleThatSticksOutOverAnotherChartStartsNoSecondDrag)
     Data().m_title.SetText(std::wstring(100, L'W').c_str());
     Repaint();
     const CPoint onBoth(other.right - 50, On(Data().m_title.rect).y);
-    ASSERT_TRUE((Data().m_title.rect + Chart().m_ptOrigin).PtInRect(onBoth) && other.PtInRect(onBoth));
+    const CRect title = Data().m_title.rect + Chart().m_ptOrigin;
+    ASSERT_TRUE(other.PtInRect(onBoth));
+    EXPECT_FALSE(title.PtInRect(onBoth));
+    EXPECT_EQ(title & Chart().WindowRect(), title);
 
     user.MoveTo(onBoth);
     InputDriver::Run({[] { InputDriver::SendButtons(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP); },

@@ -1,3 +1,5 @@
+#include "classlib/base/CMemFile.h"
+#include "core/storage/FileVersion.h"
 #include "elements/legend/CChartPieLegend.h"
 #include "tests/support/DrawnChart.h"
 
@@ -19,7 +21,63 @@ auto StateOf(HDC dc)
                       GetTextColor(dc), GetBkColor(dc), GetBkMode(dc), GetROP2(dc), position.x, position.y);
 }
 
+std::vector<BYTE> Saved(const CChartData& data)
+{
+    CMemFile file;
+    EXPECT_TRUE(data.Save(file));
+    return file.GetBytes();
+}
+
 } // namespace
+
+TEST(Chart, HugeTextsAndLimitsLeaveAPlotOfAQuarterOfTheChartThatSettlesInOneDraw)
+{
+    g_nFileVerMajor = 7;
+    g_nFileVerMinor = 4;
+    const struct
+    {
+        const char* what;
+        DWORD type;
+        int fontHeight; ///< Of every text; 0 for the usual ones.
+        double fixedMinimum;
+    } cases[] = {
+        {"fonts of 48", CHART_TYPE_COLUMN, -48, 0},
+        {"fonts of 48 in a bar chart", kBar, -48, 0},
+        {"fonts of 120", CHART_TYPE_LINE, -120, 0},
+        {"a fixed minimum of -1e308", CHART_TYPE_LINE | kPercent, 0, -1e308},
+    };
+    for (const auto& c : cases)
+    {
+        DrawnChart drawn(c.type, DrawnChart::Table(3, {1, 2, 3, 4, 5, 6}));
+        CChartData& data = drawn.Data();
+        data.m_title.SetText(L"Sales by region");
+        if (c.fontHeight != 0)
+        {
+            LOGFONTW font = data.m_lfChart;
+            font.lfHeight = c.fontHeight;
+            drawn.chart.SetChartFont(&font);
+        }
+        if (c.fixedMinimum != 0)
+            data.SetCustomYMinMax(c.fixedMinimum, 0, kFixedMinimum);
+        drawn.Draw();
+
+        const CRect plot = data.m_rcPlot;
+        EXPECT_GE(plot.Width(), 450 / 4) << c.what;
+        EXPECT_GE(plot.Height(), 300 / 4) << c.what;
+        EXPECT_EQ(plot & data.m_rcChart, plot) << c.what;
+        for (const CRect& rect : {data.m_rcLayout, data.m_rcPlot, data.m_rcLegend, data.m_title.rect,
+                                  data.m_axisX.title.rect, data.m_axisY.title.rect})
+            EXPECT_TRUE(rect.right >= rect.left && rect.bottom >= rect.top)
+                << c.what << ' ' << testing::PrintToString(rect);
+
+        const std::vector<BYTE> first = Saved(data);
+        EXPECT_TRUE(Saved(drawn.Draw().Data()) == first) << c.what << ": the next draw";
+        DrawnChart loaded(c.type, {});
+        CMemFile file(first);
+        ASSERT_TRUE(loaded.Data().Load(file));
+        EXPECT_TRUE(Saved(loaded.Draw().Data()) == first) << c.what << ": loaded and drawn";
+    }
+}
 
 TEST(Chart, ANewChartIsCentredAtASensibleSize)
 {

@@ -53,7 +53,71 @@ TEST(LegendLayout, ANewBoxEndsUpAgainstTheRightEdge)
 
 TEST(LegendLayout, TheAutomaticBoxKeepsItsRightEdgeAndMiddle)
 {
-    EXPECT_EQ(SingleColumnBox(CRect(0, 100, 400, 120), kThreeEntries, CSize(450, 300)), CRect(327, 80, 400, 140));
+    EXPECT_EQ(FittedBox(CRect(0, 100, 400, 120), kThreeEntries, CSize(450, 300), 292), CRect(327, 80, 400, 140));
+}
+
+TEST(LegendLayout, EntriesShrinkToFitThenCutTheirNamesThenGiveWayToOneThatSaysThereAreMore)
+{
+    // Entries as wide as `widths` heights of their text, the first one's given.
+    const auto entries = [](int count, int widths, int first = 0) {
+        return [=](int height, int measured) {
+            LegendSizes sizes;
+            for (int entry = 0; entry < std::min(count, measured); ++entry)
+                sizes.Add(CSize((entry == 0 && first ? first : widths) * height, height));
+            return sizes;
+        };
+    };
+    const struct
+    {
+        const char* what;
+        CSize box;
+        LegendMeasure measure;
+        int natural;
+        LegendFit fit;
+    } cases[] = {
+        {"all fit", {100, 300}, entries(20, 6), 15, {15, 20, 0}},
+        {"smaller text", {100, 292}, entries(20, 6), 15, {14, 20, 0}},
+        {"two columns", {200, 150}, entries(20, 6), 15, {15, 20, 0}},
+        {"two columns of smaller text", {200, 130}, entries(20, 6), 15, {13, 20, 0}},
+        {"a long name is cut", {120, 100}, entries(3, 6, 30), 15, {15, 3, 107}},
+        {"a cut leaves a few characters", {80, 100}, entries(3, 6, 30), 15, {13, 3, 67}},
+        {"more entries than room", {100, 100}, entries(100, 6), 15, {12, 7, 0}},
+        {"cut and more", {50, 100}, entries(100, 6), 15, {12, 7, 37}},
+        {"no text grows", {100, 100}, entries(50, 6), 10, {10, 9, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        const LegendFit fit = FitEntries(c.box, 13, c.measure(c.natural, 1000), 12, c.measure);
+        EXPECT_EQ(std::tuple(fit.textHeight, fit.shown, fit.widest),
+                  std::tuple(c.fit.textHeight, c.fit.shown, c.fit.widest))
+            << c.what;
+    }
+}
+
+TEST(LegendLayout, OnlyTheEntriesThatCanBeShownAreMeasuredAtAnotherHeight)
+{
+    constexpr int kEntries = 10'000;
+    int largest = 0;
+    const LegendMeasure measure = [&](int height, int count) {
+        largest = std::max(largest, count);
+        LegendSizes sizes;
+        for (int entry = 0; entry < std::min(count, kEntries); ++entry)
+            sizes.Add(CSize(6 * height, height));
+        return sizes;
+    };
+    const LegendSizes natural = measure(15, kEntries);
+    largest = 0;
+    EXPECT_EQ(FitEntries({100, 100}, 13, natural, 12, measure).shown, 7);
+    EXPECT_LE(largest, 9) << "eight rows fit, and one more tells that the others do not";
+}
+
+TEST(LegendLayout, TheAutomaticBoxTakesMoreColumnsWhereOneIsTooHigh)
+{
+    LegendSizes twenty;
+    for (int entry = 0; entry < 20; ++entry)
+        twenty.Add(CSize(60, 15));
+    // Two columns of ten rows, with a padding of 13 and 15 beside and below them.
+    EXPECT_EQ(FittedBox(CRect(0, 100, 400, 200), twenty, CSize(450, 300), 292), CRect(267, 68, 400, 232));
 }
 
 TEST(LegendLayout, TheSymbolIsALineSampleOrASquare)

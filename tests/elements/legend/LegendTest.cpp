@@ -42,16 +42,37 @@ public:
     }
 };
 
+/// Every entry that is shown lies in the box, and no two overlap.
+void ExpectEntriesInside(const CChartLegend& legend, const CRect& box)
+{
+    std::vector<CRect> shown;
+    std::ranges::copy_if(legend.EntryRects(), std::back_inserter(shown),
+                         [](const CRect& r) { return !r.IsRectEmpty(); });
+    if (!legend.MoreRect().IsRectEmpty())
+        shown.push_back(legend.MoreRect());
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        EXPECT_EQ(shown[i] & box, shown[i]) << i;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_TRUE((shown[i] & shown[j]).IsRectEmpty()) << j << " and " << i;
+    }
+}
+
+DrawnChart::Table SeriesOfThree(int count)
+{
+    return DrawnChart::Table(count, {1, 2, 3});
+}
+
 TEST(Legend, StandsAtTheRightEdgeAsOneColumn)
 {
     LegendChart c(CHART_TYPE_COLUMN);
-    c.Data().SetSeriesName(1, L"The longest name");
+    c.Data().SetSeriesName(1, L"A longer name");
     c.Data().m_patLegend.nFillMode = MODE_CUSTOM;
     c.Data().m_patLegend.crFill = kTeal;
     c.Data().m_patLegend.nLineMode = MODE_NONE;
     c.Draw();
 
-    const CSize text = c.chart.MeasureText(c.Data().m_lfLegend, L"The longest name");
+    const CSize text = c.chart.MeasureText(c.Data().m_lfLegend, L"A longer name");
     const int width = text.cx + text.cy * 5 / 4 + 13;
     const int half = (3 * text.cy + 15) / 2;
     const CRect box(446 - width, 150 - half, 446, 150 + half);
@@ -111,15 +132,75 @@ TEST(Legend, ALineSampleShowsWhatThePlotShows)
     }
 }
 
-TEST(Legend, EntriesBeyondTheChartAreNotDrawn)
+TEST(Legend, LongNamesAreCutSoThatThePlotKeepsHalfTheChart)
 {
-    DrawnChart d(CHART_TYPE_PIE, {std::vector<double>(60, 1.0)});
-    d.Data().m_rcChart.bottom = d.Data().m_sizeRef.cy = 200;
-    d.Draw();
+    const std::wstring names[] = {L"Total operating revenue after adjustments (USD)",
+                                  L"Total operating expenses before depreciation (USD)"};
+    const struct
+    {
+        CSize size;
+        bool madeLarger; ///< And made smaller by the host, its texts with it; else made at this size.
+        bool namesShow;  ///< Texts of the usual height leave a legend of 200 pixels no room for a character.
+    } cases[] = {{{450, 300}, false, true}, {{200, 150}, true, true}, {{200, 150}, false, false}};
+    for (const auto& [size, madeLarger, namesShow] : cases)
+    {
+        DrawnChart d(CHART_TYPE_COLUMN, {{120, 150, 170}, {90, 110, 100}}, madeLarger ? kDefaultChartSize : size);
+        for (int series = 0; series < 2; ++series)
+            d.Data().SetSeriesName(series, names[series].c_str());
+        d.Draw();
+        d.chart.m_pTracker->m_rect = CRect(CPoint(), size);
+        d.Draw();
 
-    const CRect below(0, 200, 450, 300);
-    ASSERT_GT(d.chart.m_pLegend->EntryRects().back().top, below.top);
-    EXPECT_EQ(d.canvas.Count(DrawnChart::kPaper, below + CRect(0, -5, 0, 0)), 450 * 95);
+        const CChartData& data = d.Data();
+        const CChartLegend& legend = *d.chart.m_pLegend;
+        EXPECT_LE(data.m_rcLegend.Width(), size.cx / 3) << size.cx;
+        EXPECT_LE(data.m_rcLegend.right, size.cx) << size.cx;
+        EXPECT_GE(data.m_rcPlot.Width(), size.cx / 2) << size.cx;
+        EXPECT_LE(data.m_rcPlot.right, data.m_rcLegend.left) << size.cx;
+        ExpectEntriesInside(legend, data.m_rcLegend);
+        for (int series = 0; series < 2; ++series)
+        {
+            const CString text = legend.ShownText(series).strText;
+            const std::wstring_view shown = text.View();
+            ASSERT_TRUE(shown.ends_with(L"\u2026")) << size.cx;
+            EXPECT_EQ(shown.size() > 1, namesShow) << size.cx;
+            EXPECT_TRUE(names[series].starts_with(shown.substr(0, shown.size() - 1))) << size.cx;
+        }
+    }
+}
+
+TEST(Legend, EverySeriesHasAnEntryOrTheLegendEndsInOneThatSaysThereAreMore)
+{
+    const struct
+    {
+        int series;
+        CRect userBox; ///< Empty for a box that the legend sizes.
+        bool more;
+    } cases[] = {{20, {}, false}, {60, {}, true}, {20, {300, 100, 440, 200}, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.series);
+        DrawnChart d(CHART_TYPE_COLUMN, SeriesOfThree(c.series));
+        if (!c.userBox.IsRectEmpty())
+        {
+            d.Data().m_bAutoLegend = FALSE;
+            d.Data().m_rcLegend = c.userBox;
+        }
+        d.Draw();
+
+        const CChartLegend& legend = *d.chart.m_pLegend;
+        const CRect box = d.Data().m_rcLegend;
+        EXPECT_TRUE(c.userBox.IsRectEmpty() || box == c.userBox);
+        ExpectEntriesInside(legend, box);
+        const auto shown = std::ranges::count_if(legend.EntryRects(), [](const CRect& r) { return !r.IsRectEmpty(); });
+        EXPECT_EQ(shown == c.series, !c.more);
+        EXPECT_EQ(legend.MoreRect().IsRectEmpty(), !c.more);
+        for (int series = 0; series < shown; ++series)
+            EXPECT_GE(d.chart.MeasureText(legend.ShownText(series).lf, L"123").cy, 12) << series;
+        EXPECT_EQ(d.canvas.Count(kBlack, legend.MoreRect()) > 0, c.more) << "it reads \u2026";
+
+        EXPECT_EQ(box & d.chart.ElementBounds(), box);
+    }
 }
 
 TEST(Legend, APieListsItsPlottedSlices)

@@ -60,6 +60,99 @@ TEST(Titles, APlacedTitleKeepsItsCornerAndFaceButNotItsSize)
     EXPECT_TRUE(SameFont(title.lf, chosen));
 }
 
+TEST(Titles, ATitleThatWasNotMovedStaysCentredWhenItsTextOrFontChanges)
+{
+    const struct
+    {
+        const char* what;
+        LPCWSTR text;
+        int heightFactor;
+    } changes[] = {{"a longer text", L"Sales of every region by quarter", 1}, {"a font twice as high", L"Sales", 2}};
+    for (const auto& c : changes)
+    {
+        DrawnChart d(CHART_TYPE_COLUMN, {{1, 2}}, kDefaultChartSize, kOrigin);
+        tagTITLEPROPERTY& title = d.Data().m_title;
+        title.SetText(L"Sales");
+        d.Draw();
+        title.SetText(c.text);
+        title.lf.lfHeight *= c.heightFactor;
+        d.Draw();
+
+        const CSize text = ExtentOf(d, title);
+        EXPECT_EQ(title.rect, CRect(CPoint(225 - text.cx / 2, kMargin), text)) << c.what;
+        EXPECT_EQ(d.Data().m_rcLayout.top, 2 * kMargin + text.cy) << c.what;
+    }
+}
+
+TEST(Titles, AMovedTitleKeepsItsPlaceAsFarAsItFitsAndOnlyATextWiderThanTheChartIsCut)
+{
+    constexpr LPCWSTR kWide =
+        L"Sales of every region of the company in every quarter of the year, in thousands of dollars";
+    const struct
+    {
+        const char* what;
+        CPoint corner; ///< Where the user left it; none for a title in its own place.
+        LPCWSTR text;
+        CRect expected; ///< Of the text's extent placed at its corner.
+    } cases[] = {
+        {"moved", {40, 50}, L"Sales of every region", {40, 50, 0, 0}},
+        {"moved against the right edge", {380, 50}, L"Sales of every region", {0, 50, 446, 0}},
+        {"wider than the chart", {}, kWide, {4, kMargin, 446, 0}},
+        {"moved and wider than the chart", {200, 50}, kWide, {4, 50, 446, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        DrawnChart d(CHART_TYPE_COLUMN, {{1, 2}}, kDefaultChartSize, kOrigin);
+        tagTITLEPROPERTY& title = d.Data().m_title;
+        title.SetText(L"Sales");
+        title.crColor = kTeal;
+        title.lf.lfQuality = NONANTIALIASED_QUALITY;
+        d.Draw();
+        if (c.corner != CPoint())
+        {
+            title.rect.MoveToXY(c.corner);
+            d.chart.m_pTitle->SyncTracker();
+        }
+        title.SetText(c.text);
+        d.Draw();
+
+        const CSize text = ExtentOf(d, title);
+        CRect expected = c.expected;
+        if (expected.right == 0)
+            expected.right = expected.left + text.cx;
+        if (expected.left == 0)
+            expected.left = expected.right - text.cx;
+        expected.bottom = expected.top + text.cy;
+        EXPECT_EQ(title.rect, expected) << c.what;
+        const CRect ink = d.canvas.BoundsOf(kTeal);
+        EXPECT_FALSE(ink.IsRectEmpty()) << c.what;
+        EXPECT_EQ(ink & (title.rect + kOrigin), ink) << c.what;
+    }
+}
+
+TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdges)
+{
+    constexpr LPCWSTR kWide =
+        L"Sales of every region of the company in every quarter of the year, in thousands of dollars";
+    DrawnChart d(CHART_TYPE_COLUMN, {{1, 2}}, kDefaultChartSize, kOrigin);
+    CChartData& data = d.Data();
+    for (tagTITLEPROPERTY* title : {&data.m_axisX.title, &data.m_axisY.title})
+    {
+        title->SetText(kWide);
+        title->crColor = kTeal;
+        title->lf.lfQuality = NONANTIALIASED_QUALITY;
+    }
+    d.Draw().Draw();
+
+    const CRect inside = d.chart.ElementBounds();
+    EXPECT_EQ(data.m_axisX.title.rect.left, inside.left);
+    EXPECT_EQ(data.m_axisX.title.rect.right, inside.right);
+    EXPECT_EQ(data.m_axisY.title.rect.top, inside.top);
+    EXPECT_EQ(data.m_axisY.title.rect.bottom, inside.bottom);
+    const CRect ink = d.canvas.BoundsOf(kTeal);
+    EXPECT_EQ(ink & (inside + kOrigin), ink);
+}
+
 TEST(Titles, AxisTitlesRunAlongTheirAxes)
 {
     for (const DWORD type : {DWORD{CHART_TYPE_COLUMN}, kBarChart})
