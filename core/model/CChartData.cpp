@@ -173,9 +173,14 @@ int CChartData::GetCustomYMinMax(double* min, double* max) const
     return (m_bFixedMin ? kFixedMinimum : 0) | (m_bFixedMax ? kFixedMaximum : 0);
 }
 
+int CChartData::GetCellDecimals() const
+{
+    return std::min(CountDecimals(m_axisY.dStep) + 1, std::numeric_limits<double>::max_exponent10);
+}
+
 double CChartData::GetDecimalScale() const
 {
-    return PowerOfTen(std::min(CountDecimals(m_axisY.dStep) + 1, std::numeric_limits<double>::max_exponent10));
+    return PowerOfTen(GetCellDecimals());
 }
 
 void CChartData::SpreadFont(const LOGFONTW& font)
