@@ -257,6 +257,22 @@ TEST_F(SourceData, AllSeriesCanBeRemovedAndANewOneAdded)
     EXPECT_EQ(Values(0), Numbers{1});
 }
 
+TEST_F(SourceData, ASeriesAddedAfterARemovalTakesAColourThatNoOtherShows)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    sheet.Choose(IDC_SERIES_LIST, 1);
+    sheet.Click(IDC_REMOVE_SERIES);
+    sheet.Click(IDC_ADD_SERIES);
+    sheet.Click(IDOK);
+    host.Paint();
+
+    ASSERT_EQ(Names(), (Texts{L"North", L"West", L"Series3"}));
+    std::vector<COLORREF> fills;
+    for (const tagSERIESPROPERTY& series : Data().m_arrSeries)
+        fills.push_back(series.pattern.crFill);
+    EXPECT_EQ(fills, (std::vector<COLORREF>{kFirstSeriesColor, RGB(128, 255, 255), RGB(255, 255, 128)}));
+}
+
 TEST_F(SourceData, TheChartKeepsThePlaceThatItWasGivenWhileTheSheetWasOpen)
 {
     OpenSourceData().Type(IDC_DATA_RANGE, L"A1:C3");
