@@ -257,6 +257,19 @@ TEST_F(SourceData, AllSeriesCanBeRemovedAndANewOneAdded)
     EXPECT_EQ(Values(0), Numbers{1});
 }
 
+TEST_F(SourceData, OkAfterRemovingEverySeriesDeletesTheChart)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    for (int series = 0; series < 3; ++series)
+        sheet.Click(IDC_REMOVE_SERIES);
+    sheet.Click(IDOK);
+
+    EXPECT_FALSE(IsSheetOpen());
+    EXPECT_EQ(host.ChartCount(), 0);
+    EXPECT_TRUE(IsModified(host.sheet, host.doc));
+    EXPECT_EQ(Canvas::Photograph(host.ChartWindow()).Count(RGB(0, 0, 0)), 0) << "the window still shows the chart";
+}
+
 TEST_F(SourceData, ASeriesAddedAfterARemovalTakesAColourThatNoOtherShows)
 {
     const DialogDriver sheet = OpenSourceData(kSeriesTab);

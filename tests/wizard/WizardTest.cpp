@@ -109,6 +109,29 @@ TEST_F(Wizard, EveryWayOfCancellingDeletesItsOwnChart)
     }
 }
 
+TEST_F(Wizard, FinishWithoutSeriesDeletesItsOwnChart)
+{
+    const std::function<void()> ways[] = {
+        [this] { StartWizard(nullptr); },
+        [this] {
+            StartWizard().Click(IDC_WIZ_NEXT);
+            Sheet().SelectTab(kSeriesTab);
+            for (int series = 0; series < 3; ++series)
+                Sheet().Click(IDC_REMOVE_SERIES);
+        },
+    };
+    for (const auto& emptied : ways)
+    {
+        emptied();
+        host.AddChart(CHART_TYPE_AREA); // now on top of the wizard's
+        Sheet().Click(IDC_WIZ_FINISH);
+        EXPECT_FALSE(IsSheetOpen());
+        ASSERT_EQ(host.ChartCount(), 1);
+        EXPECT_EQ(Data().m_dwType, CHART_TYPE_AREA);
+        DestroyChart(0, host.sheet, host.doc);
+    }
+}
+
 TEST_F(Wizard, WorksFromTheKeyboardAndTakesTheTextBeingTyped)
 {
     StartWizard();
