@@ -135,6 +135,11 @@
 #define IDS_SERIES_NAME 1213
 #define IDS_SERIES_VALUES 1214
 #define IDS_CATEGORY_LABELS 1215
+// Why a range or an orientation is refused
+#define IDS_NOT_A_REFERENCE 1330
+#define IDS_NO_VALUES 1331
+#define IDS_NO_SERIES_NAME 1332
+#define IDS_SERIES_NOT_TURNED 1333
 
 // Chart option pages
 #define IDS_TITLES 1219

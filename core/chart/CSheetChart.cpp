@@ -87,6 +87,20 @@ void CSheetChart::DestroyChart(int index)
     }
 }
 
+void CSheetChart::DeleteForUser(CChart& chart)
+{
+    chart.InvalidateWindow();
+    DestroyChart(IndexOf(chart));
+    m_bRearranged = true;
+}
+
+void CSheetChart::ApplySheetOf(CChart& chart)
+{
+    chart.ApplySheet();
+    if (chart.Data().IsEmpty())
+        DeleteForUser(chart);
+}
+
 CChartData* CSheetChart::CreateChartData(int index, const CRect& area)
 {
     CChart* chart = FindChart(index);

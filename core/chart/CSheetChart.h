@@ -42,6 +42,9 @@ public:
     int CreateChart(CWnd* window, CWnd* host);
     /// Later charts move down by one index. Invalidates nothing; an index that does not exist is ignored.
     void DestroyChart(int index);
+    /// Carries what a chart's modeless sheet or wizard changed onto the chart, and closes it. A chart that is left
+    /// without series is deleted, as one is whose last series the user deletes. Not for the chart's own handlers.
+    void ApplySheetOf(CChart& chart);
     /// `area` is where the chart is centred when its window has no client area. Null when there is no such chart.
     CChartData* CreateChartData(int index, const CRect& area);
     /// Puts a copy of each of the source's charts on top.
@@ -109,6 +112,8 @@ private:
     using MouseHandler = void (CChart::*)(UINT, CPoint);
 
     CChart& AddOnTop(std::unique_ptr<CChart> chart);
+    /// Deletes a chart at its user's request, which changes the document, and repaints where it was.
+    void DeleteForUser(CChart& chart);
     void AddCopyOf(const CChart& source);
     CChart* TopChart() const;
     CChart* TopMostChartAt(CPoint point) const;

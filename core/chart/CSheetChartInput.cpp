@@ -100,12 +100,10 @@ void CSheetChart::OnMouseMove(UINT flags, CPoint point)
 
 void CSheetChart::OnKeyDown(UINT key)
 {
-    const CChart* top = TopChart();
+    CChart* top = TopChart();
     if (key != VK_DELETE || !top || top->m_nHit != CHART_HIT_CHARTAREA)
         return;
-    top->InvalidateWindow();
-    DestroyChart(GetCurChart());
-    m_bRearranged = true;
+    DeleteForUser(*top);
     // Pressing the key again removes the next one.
     if (CChart* next = TopChart())
         next->m_nHit = CHART_HIT_CHARTAREA;
@@ -121,10 +119,7 @@ void CSheetChart::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     CChart* top = TopChart();
     if (top && top->OnCommand(wParam, lParam) == CommandResult::DeleteChart)
-    {
-        DestroyChart(IndexOf(*top));
-        m_bRearranged = true;
-    }
+        DeleteForUser(*top);
 }
 
 void CSheetChart::PreTranslateMessage(MSG* message)

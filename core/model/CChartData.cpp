@@ -163,14 +163,14 @@ int CChartData::GetCustomYMinMax(double* min, double* max) const
     return (m_bFixedMin ? kFixedMinimum : 0) | (m_bFixedMax ? kFixedMaximum : 0);
 }
 
-int CChartData::GetStepDecimals() const
+int CChartData::GetCellDecimals() const
 {
-    return CountDecimals(m_axisY.dStep);
+    return std::min(CountDecimals(m_axisY.dStep) + 1, std::numeric_limits<double>::max_exponent10);
 }
 
 double CChartData::GetDecimalScale() const
 {
-    return PowerOfTen(std::min(GetStepDecimals() + 1, std::numeric_limits<double>::max_exponent10));
+    return PowerOfTen(GetCellDecimals());
 }
 
 void CChartData::SpreadFont(const LOGFONTW& font)

@@ -102,9 +102,9 @@ public:
     bool SetCustomYMinMax(double min, double max, int kind);
     /// Writes both stored values (a null pointer is skipped) and gives the kind that is in force, 0 for none.
     int GetCustomYMinMax(double* min, double* max) const;
-    /// The decimals of the value axis' step, written out to six significant digits.
-    int GetStepDecimals() const;
-    /// Ten to the power of one more than the decimals of the axis step: dragged values are rounded to its inverse.
+    /// The decimals that a dragged value keeps in its cell: one more than the axis step has.
+    int GetCellDecimals() const;
+    /// Ten to the power of GetCellDecimals: dragged values are rounded to its inverse.
     double GetDecimalScale() const;
 
     // Texts.

@@ -6,21 +6,51 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 
 namespace
 {
-/// The record, without points, of the series that a chart gets as its `number`-th, from 0.
-tagSERIESPROPERTY NewSeriesRecord(int number, const LOGFONTW& legendFont)
+/// Marks the palette entries that the fill and the line of the series at `index` show.
+void MarkShownColors(const tagSERIESPROPERTY& series, int index, std::bitset<kPaletteSize>& shown)
 {
+    const auto mark = [&](int mode, COLORREF custom) {
+        const std::optional<COLORREF> color = ModeColor(mode, custom, AutomaticColor(index));
+        const auto entry = color ? std::ranges::find(DefaultPalette, *color) : DefaultPalette.end();
+        if (entry != DefaultPalette.end())
+            shown.set(static_cast<size_t>(entry - DefaultPalette.begin()));
+    };
+    mark(series.pattern.nFillMode, series.pattern.crFill);
+    mark(series.pattern.nLineMode, series.pattern.crLine);
+}
+
+/// The colour of a new series: the first automatic colour that none of the others shows, so that it is told apart from
+/// them after some were removed. When they show every one, that of its place.
+COLORREF FreeAutomaticColor(const CArray<tagSERIESPROPERTY, tagSERIESPROPERTY>& others, int number)
+{
+    std::bitset<kPaletteSize> shown;
+    for (int series = 0; series < others.GetSize() && !shown.all(); ++series)
+        MarkShownColors(others[series], series, shown);
+    for (int index = 0; index < kPaletteSize; ++index)
+    {
+        if (!shown[AutomaticEntry(index)])
+            return AutomaticColor(index);
+    }
+    return AutomaticColor(number);
+}
+
+/// The record, without points, of the series that a chart gets as its `number`-th, from 0.
+tagSERIESPROPERTY NewSeriesRecord(const CChartData& data, int number)
+{
+    const COLORREF color = FreeAutomaticColor(data.m_arrSeries, number);
     tagSERIESPROPERTY record;
-    record.font.lf = legendFont;
+    record.font.lf = data.m_lfLegend;
     record.font.strText = NewSeriesName(number);
     record.pattern.nFillMode = MODE_CUSTOM;
     record.pattern.nLineMode = MODE_CUSTOM;
     record.pattern.nMarkerMode = MODE_CUSTOM;
     record.pattern.nMarkerType = number;
-    record.pattern.crFill = AutomaticColor(number);
-    record.pattern.crLine = AutomaticColor(number);
+    record.pattern.crFill = color;
+    record.pattern.crLine = color;
     return record;
 }
 
@@ -184,7 +214,7 @@ void CChartData::SyncSeriesProperty(int series)
 {
     const int count = GetValueCount(series);
     while (m_arrSeries.GetSize() <= series)
-        m_arrSeries.Add(NewSeriesRecord(m_arrSeries.GetSize(), m_lfLegend));
+        m_arrSeries.Add(NewSeriesRecord(*this, m_arrSeries.GetSize()));
     m_arrSeries[series].nIndex = series;
     FitPoints(m_arrSeries[series], count, *this);
 }
@@ -214,7 +244,7 @@ void CChartData::AppendSeries(std::unique_ptr<CValueArray> values)
 {
     // Whatever can fail comes first, so that running out of memory cannot leave an array without its record.
     const int series = SeriesCount();
-    tagSERIESPROPERTY record = NewSeriesRecord(series, m_lfLegend);
+    tagSERIESPROPERTY record = NewSeriesRecord(*this, series);
     record.nIndex = series;
     FitPoints(record, values->GetSize(), *this);
     m_arrValues.Reserve(static_cast<int>(std::bit_ceil(series + 1u)));

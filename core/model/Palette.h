@@ -20,9 +20,15 @@ inline constexpr std::array<COLORREF, kPaletteSize> DefaultPalette = {
     0xFFFFFF, 0xE0E0E0, 0xC0C0C0, 0x808080, 0x404040, 0x000000, // grey
 };
 
-/// The colour of a series or slice: through the hues first, then a shade darker, wrapping at the palette's end.
-constexpr COLORREF AutomaticColor(int index)
+/// The palette entry of a series or slice: through the hues first, then a shade darker, wrapping at the palette's end.
+/// The first kPaletteSize indices take every entry once.
+constexpr int AutomaticEntry(int index)
 {
     const auto n = static_cast<unsigned>(index);
-    return DefaultPalette[(n % kPaletteHues * kPaletteShades + n / kPaletteHues + 1) % kPaletteSize];
+    return static_cast<int>((n % kPaletteHues * kPaletteShades + n / kPaletteHues + 1) % kPaletteSize);
+}
+
+constexpr COLORREF AutomaticColor(int index)
+{
+    return DefaultPalette[AutomaticEntry(index)];
 }

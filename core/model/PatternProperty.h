@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 inline constexpr int MODE_AUTOMATIC = 0; ///< The element chooses the colour.
 inline constexpr int MODE_CUSTOM = 1;    ///< The record's colour is used.
 inline constexpr int MODE_NONE = -1;     ///< Nothing is drawn.
@@ -37,3 +39,17 @@ struct tagPATTERNPROPERTY
 
     bool operator==(const tagPATTERNPROPERTY&) const = default;
 };
+
+/// "Automatic, custom or none": the colour that a mode word stands for.
+inline std::optional<COLORREF> ModeColor(int mode, COLORREF custom, COLORREF automatic)
+{
+    switch (mode)
+    {
+    case MODE_CUSTOM:
+        return custom;
+    case MODE_AUTOMATIC:
+        return automatic;
+    default:
+        return std::nullopt;
+    }
+}

@@ -61,8 +61,13 @@ void CDataAreaDlg::ShowDataArea()
     }
     if (!m_workData.m_arrRanges.IsEmpty())
         SetDlgItemText(IDC_DATA_RANGE_NOTE, LoadText(IDS_RANGE_TOO_COMPLEX));
-    EnableControl(IDC_SERIES_IN_ROWS, false);
-    EnableControl(IDC_SERIES_IN_COLUMNS, false);
+    EnableOrientation(false);
+}
+
+void CDataAreaDlg::EnableOrientation(bool enable)
+{
+    EnableControl(IDC_SERIES_IN_ROWS, enable);
+    EnableControl(IDC_SERIES_IN_COLUMNS, enable);
 }
 
 int CDataAreaDlg::OrientationButton() const
@@ -75,17 +80,21 @@ bool CDataAreaDlg::IsRowsChecked() const
     return IsDlgButtonChecked(IDC_SERIES_IN_ROWS) == BST_CHECKED;
 }
 
-bool CDataAreaDlg::OnRangeEdited(const CString& text, int editId)
+CRangePickerDlg::RangeVerdict CDataAreaDlg::OnRangeEdited(const CString& text, int editId)
 {
-    return editId == IDC_DATA_RANGE && ApplyDataArea(text);
+    return editId == IDC_DATA_RANGE ? ApplyDataArea(text) : RangeVerdict::NotAReference;
 }
 
-bool CDataAreaDlg::ApplyDataArea(const CString& text)
+CRangePickerDlg::RangeVerdict CDataAreaDlg::ApplyDataArea(const CString& text)
 {
+    if (!m_chart.Cells().Parse(text))
+        return RangeVerdict::NotAReference;
     if (!m_workData.ApplyDataArea(text, IsRowsChecked()))
-        return false;
+        return RangeVerdict::NoValues;
+    // The series now form one block, which the radios can turn.
     SetDlgItemText(IDC_DATA_RANGE_NOTE, L"");
-    return true;
+    EnableOrientation(true);
+    return RangeVerdict::Taken;
 }
 
 void CDataAreaDlg::OnOrientation()
@@ -97,9 +106,10 @@ void CDataAreaDlg::OnOrientation()
     }
     // Series that the series page has made no longer form a block, and are not turned. Without any, the radios only
     // say how a range will be read.
-    if (!m_workData.m_arrRanges.IsEmpty())
-    {
-        MessageBeep(MB_ICONWARNING);
-        CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS, OrientationButton());
-    }
+    const int shown = OrientationButton();
+    if (m_workData.m_arrRanges.IsEmpty() || IsDlgButtonChecked(shown) == BST_CHECKED)
+        return;
+    CheckRadioButton(IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS, shown);
+    if (Explain(IDS_SERIES_NOT_TURNED))
+        GetDlgItem(shown)->SetFocus();
 }

@@ -12,7 +12,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    bool OnRangeEdited(const CString& text, int editId) override;
+    RangeVerdict OnRangeEdited(const CString& text, int editId) override;
     void OnOrientation();
 
     DECLARE_MESSAGE_MAP()
@@ -21,7 +21,8 @@ private:
     /// Whether the series lie side by side, so that one block of cells describes them all.
     bool AreSeriesRangesAligned() const;
     void ShowDataArea();
-    bool ApplyDataArea(const CString& text);
+    RangeVerdict ApplyDataArea(const CString& text);
+    void EnableOrientation(bool enable);
     bool IsRowsChecked() const;
     /// The radio of the orientation that the working copy has.
     int OrientationButton() const;

@@ -120,36 +120,37 @@ void CDataSeriesDlg::RemoveSeries()
     InvalidatePreview();
 }
 
-bool CDataSeriesDlg::OnRangeEdited(const CString& text, int editId)
+CRangePickerDlg::RangeVerdict CDataSeriesDlg::OnRangeEdited(const CString& text, int editId)
 {
     if (text.IsEmpty())
-        return false;
+        return editId == IDC_SERIES_NAME ? RangeVerdict::NoName : RangeVerdict::NotAReference;
     if (editId == IDC_CATEGORY_RANGE)
         return ApplyCategoryRange(text);
 
+    // Nothing to apply it to: without a series the edits are disabled.
     const int series = m_seriesList.GetCurSel();
     if (series == LB_ERR)
-        return false;
+        return RangeVerdict::Taken;
     if (editId == IDC_SERIES_VALUES)
         return ApplyValueRange(series, text);
     ApplyName(series, text);
-    return true;
+    return RangeVerdict::Taken;
 }
 
-bool CDataSeriesDlg::ApplyValueRange(int series, const CString& text)
+CRangePickerDlg::RangeVerdict CDataSeriesDlg::ApplyValueRange(int series, const CString& text)
 {
     const CHostCells cells = m_chart.Cells();
     const std::optional<CellRange> block = cells.Parse(text);
     if (!block)
-        return false;
+        return RangeVerdict::NotAReference;
     const CellRange line = m_workData.m_bSeriesInRows ? block->Row(0) : block->Column(0);
     if (cells.CountPlotted(line) == 0)
-        return false;
+        return RangeVerdict::NoValues;
 
     m_workData.SetSeriesRange(series, cells.RangeText(line));
     m_workData.Values(series) = cells.ReadNumbers(line);
     m_workData.SyncSeriesProperty(series);
-    return true;
+    return RangeVerdict::Taken;
 }
 
 // Cells that hold a name give it, and are read again with the others; any other text is the name itself.
@@ -163,12 +164,12 @@ void CDataSeriesDlg::ApplyName(int series, const CString& text)
     ListSeries(series);
 }
 
-bool CDataSeriesDlg::ApplyCategoryRange(const CString& text)
+CRangePickerDlg::RangeVerdict CDataSeriesDlg::ApplyCategoryRange(const CString& text)
 {
     const CHostCells cells = m_chart.Cells();
     const std::optional<CellRange> range = cells.Parse(text);
     if (!range)
-        return false;
+        return RangeVerdict::NotAReference;
     m_workData.m_strCategoryRange = text;
 
     // The range supplies the texts, not the number of labels.
@@ -177,5 +178,5 @@ bool CDataSeriesDlg::ApplyCategoryRange(const CString& text)
         labels.RemoveAll();
     for (int n = 0; n < labels.GetSize(); ++n)
         labels[n] = n < range->CellCount() ? cells.Read(range->Cell(n)).text : CString();
-    return true;
+    return RangeVerdict::Taken;
 }

@@ -16,7 +16,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    bool OnRangeEdited(const CString& text, int editId) override;
+    RangeVerdict OnRangeEdited(const CString& text, int editId) override;
     void OnShowWindow(BOOL show, UINT status);
     void ShowSeriesRanges();
     void AddSeries();
@@ -28,9 +28,9 @@ private:
     /// Fills the list and the edits from the working copy.
     void ShowSeries(int selected);
     void ListSeries(int selected);
-    bool ApplyValueRange(int series, const CString& text);
+    RangeVerdict ApplyValueRange(int series, const CString& text);
     void ApplyName(int series, const CString& text);
-    bool ApplyCategoryRange(const CString& text);
+    RangeVerdict ApplyCategoryRange(const CString& text);
 
     CListBox m_seriesList;
 };

@@ -13,8 +13,23 @@ namespace
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW | BS_ICON | BS_CENTER | BS_VCENTER;
 constexpr int kGapAboveHost = 2;
 
-/// Posted with the id of an edit whose text was refused.
+/// Posted with the id of an edit whose text was refused, and the id of the message that says why.
 constexpr UINT WM_REFOCUS_EDIT = WM_APP + 1;
+
+/// The message that says why a text was refused.
+UINT MessageOf(CRangePickerDlg::RangeVerdict verdict)
+{
+    using enum CRangePickerDlg::RangeVerdict;
+    switch (verdict)
+    {
+    case NoValues:
+        return IDS_NO_VALUES;
+    case NoName:
+        return IDS_NO_SERIES_NAME;
+    default:
+        return IDS_NOT_A_REFERENCE;
+    }
+}
 
 CRect ButtonRect(const CRect& edit)
 {
@@ -90,9 +105,9 @@ bool CRangePickerDlg::CommitEdits()
         return EndPicking();
     for (const auto& picker : m_pickers)
     {
-        if (!TakeEdit(*picker))
+        if (const RangeVerdict verdict = TakeEdit(*picker); verdict != RangeVerdict::Taken)
         {
-            Refuse(*picker);
+            Refuse(*picker, verdict);
             return false;
         }
     }
@@ -105,32 +120,42 @@ CRangePickerDlg::Picker* CRangePickerDlg::FindPicker(int editId) const
     return found == m_pickers.end() ? nullptr : found->get();
 }
 
-bool CRangePickerDlg::TakeEdit(Picker& picker)
+CRangePickerDlg::RangeVerdict CRangePickerDlg::TakeEdit(Picker& picker)
 {
     const CString text = GetDlgItemText(picker.editId);
     if (text == picker.rememberedText)
-        return true;
-    if (!OnRangeEdited(text, picker.editId))
-        return false;
+        return RangeVerdict::Taken;
+    const RangeVerdict verdict = OnRangeEdited(text, picker.editId);
+    if (verdict != RangeVerdict::Taken)
+        return verdict;
     picker.rememberedText = text;
     InvalidatePreview();
-    return true;
+    return verdict;
 }
 
-void CRangePickerDlg::Refuse(const Picker& picker)
+void CRangePickerDlg::Refuse(const Picker& picker, RangeVerdict verdict)
 {
     if (std::exchange(m_bRefusing, true))
         return;
-    MessageBeep(MB_ICONWARNING);
-    // Set at once, the focus would be taken again by the control that the user is clicking.
-    PostMessage(WM_REFOCUS_EDIT, picker.editId);
+    // Said at once, the message would take the focus from the control that the user is clicking, which would then
+    // take it back.
+    PostMessage(WM_REFOCUS_EDIT, picker.editId, MessageOf(verdict));
 }
 
-LRESULT CRangePickerDlg::OnRefocus(WPARAM editId, LPARAM)
+bool CRangePickerDlg::Explain(UINT messageId)
+{
+    const HWND page = m_hWnd;
+    AfxMessageBox(LoadText(messageId), MB_OK);
+    return ::IsWindow(page);
+}
+
+LRESULT CRangePickerDlg::OnRefocus(WPARAM editId, LPARAM messageId)
 {
     CWnd* edit = GetDlgItem(static_cast<int>(editId));
     if (edit && IsWindowVisible())
     {
+        if (!Explain(static_cast<UINT>(messageId)))
+            return 0;
         edit->SetFocus();
         edit->SendMessage(EM_SETSEL, 0, -1);
     }
@@ -164,8 +189,9 @@ BOOL CRangePickerDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     Picker* picker = FindPicker(LOWORD(wParam));
     if (!picker || IsPicking() || !IsWindowVisible() || m_bRefusing)
         return TRUE;
-    if (!TakeEdit(*picker) && IsRefusedOnTheWayTo(::GetFocus()))
-        Refuse(*picker);
+    if (const RangeVerdict verdict = TakeEdit(*picker);
+        verdict != RangeVerdict::Taken && IsRefusedOnTheWayTo(::GetFocus()))
+        Refuse(*picker, verdict);
     return TRUE;
 }
 
@@ -217,9 +243,10 @@ bool CRangePickerDlg::EndPicking()
     if (!::IsWindow(page))
         return true;
     Restore(picker);
-    if (TakeEdit(picker))
+    const RangeVerdict verdict = TakeEdit(picker);
+    if (verdict == RangeVerdict::Taken)
         return true;
-    Refuse(picker);
+    Refuse(picker, verdict);
     return false;
 }
 

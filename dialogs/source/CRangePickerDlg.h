@@ -15,18 +15,30 @@ class CRangePickerDlg : public CChartPropPage
     DECLARE_DYNAMIC(CRangePickerDlg)
 
 public:
+    /// What a page makes of the text of a range edit.
+    enum class RangeVerdict
+    {
+        Taken,
+        NotAReference,
+        NoValues,
+        NoName,
+    };
+
     bool IsPicking() const { return m_pActivePicker != nullptr; }
     /// Collapses the sheet for a picker; while it is collapsed, restores it whatever the index.
     void TogglePicker(int index);
     /// Takes every text that the user has changed, and ends picking. A text that is refused is said at once, as
-    /// leaving its edit says it: a beep, and the focus back in the edit.
+    /// leaving its edit says it: a message that says why, and the focus back in the edit.
     bool CommitEdits() override;
 
 protected:
     CRangePickerDlg(CChart& chart, UINT templateId, UINT captionId);
 
-    /// Takes the text of a range edit into the working copy; false when it is refused, which leaves the copy as it was.
-    virtual bool OnRangeEdited(const CString& text, int editId) = 0;
+    /// Takes the text of a range edit into the working copy. A text that is refused leaves the copy as it was.
+    virtual RangeVerdict OnRangeEdited(const CString& text, int editId) = 0;
+    /// Tells the user why something was refused. False when the page has gone meanwhile, as it does when the host
+    /// destroys the chart while the message is up.
+    bool Explain(UINT messageId);
 
     void AddPickerButton(int editId);
     void EnablePickers(bool enable);
@@ -39,7 +51,7 @@ protected:
     void OnPaint();
     void OnClose();
     void OnDestroy();
-    LRESULT OnRefocus(WPARAM editId, LPARAM);
+    LRESULT OnRefocus(WPARAM editId, LPARAM messageId);
 
     DECLARE_MESSAGE_MAP()
 
@@ -59,10 +71,10 @@ private:
     void PlacePicker(Picker& picker, const CRect& editRect);
     void ShowOtherControls(const Picker& picker, bool show);
     Picker* FindPicker(int editId) const;
-    /// Takes the text of an edit that differs from what the working copy holds. False when it is refused.
-    bool TakeEdit(Picker& picker);
-    /// Beeps, and has the focus go back to the edit once the thread has dealt with where it went.
-    void Refuse(const Picker& picker);
+    /// Takes the text of an edit that differs from what the working copy holds.
+    RangeVerdict TakeEdit(Picker& picker);
+    /// Has the message said and the focus go back to the edit, once the thread has dealt with where it went.
+    void Refuse(const Picker& picker, RangeVerdict verdict);
     /// Whether leaving an edit for this window must refuse its text, rather than leave that for later: not when the
     /// focus has left the sheet, or has gone to Cancel or to a picker.
     bool IsRefusedOnTheWayTo(HWND focus) const;

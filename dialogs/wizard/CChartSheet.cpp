@@ -1,6 +1,7 @@
 #include "dialogs/wizard/CChartSheet.h"
 
 #include "core/chart/CChart.h"
+#include "core/chart/CSheetChart.h"
 #include "dialogs/source/CRangePickerDlg.h"
 #include "dialogs/wizard/CPropSheetGroup.h"
 #include "resources/ResourceIds.h"
@@ -152,7 +153,7 @@ void CChartSheet::CarryOut(int button)
     switch (button)
     {
     case IDOK:
-        return m_chart.ApplySheet();
+        return m_chart.m_pOwner->ApplySheetOf(m_chart);
     case IDCANCEL:
         return m_chart.CloseSheet();
     case IDC_WIZ_BACK:

@@ -52,7 +52,7 @@ void CPropSheetGroup::Next()
 
 void CPropSheetGroup::Finish()
 {
-    m_chart.ApplySheet();
+    m_chart.m_pOwner->ApplySheetOf(m_chart);
 }
 
 void CPropSheetGroup::Cancel()

@@ -21,7 +21,7 @@ public:
     bool CanGoNext() const { return m_nStep < kOptionsStep; }
     void Back();
     void Next();
-    /// Gives the chart the working copy.
+    /// Gives the chart the working copy; deletes a chart that this leaves without series, as Cancel does.
     void Finish();
     /// Deletes the chart.
     void Cancel();

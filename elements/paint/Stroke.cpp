@@ -13,19 +13,6 @@ std::optional<Stroke> PatternStroke(const tagPATTERNPROPERTY& pattern, COLORREF 
 
 } // namespace
 
-std::optional<COLORREF> ModeColor(int mode, COLORREF custom, COLORREF automatic)
-{
-    switch (mode)
-    {
-    case MODE_CUSTOM:
-        return custom;
-    case MODE_AUTOMATIC:
-        return automatic;
-    default:
-        return std::nullopt;
-    }
-}
-
 std::optional<COLORREF> FillColor(const tagPATTERNPROPERTY& pattern, COLORREF automatic)
 {
     return ModeColor(pattern.nFillMode, pattern.crFill, automatic);

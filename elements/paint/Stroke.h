@@ -18,9 +18,6 @@ struct Stroke
     bool operator==(const Stroke&) const = default;
 };
 
-/// "Automatic, custom or none": the colour that a mode word stands for.
-std::optional<COLORREF> ModeColor(int mode, COLORREF custom, COLORREF automatic);
-
 /// The colour that fills an area of this pattern.
 std::optional<COLORREF> FillColor(const tagPATTERNPROPERTY& pattern, COLORREF automatic);
 

@@ -15,10 +15,6 @@ namespace
 
 constexpr int kFontHeight = 15;
 
-constexpr int kLeastTipDecimals = 2;
-/// Beyond these, a double's digits are noise.
-constexpr int kMostTipDecimals = 15;
-
 LOGFONTW TipFont()
 {
     LOGFONTW font{};
@@ -45,7 +41,7 @@ CString SizingText(const CChartSeries& series)
 
 int ValueTipDecimals(const CChartData& data)
 {
-    return std::clamp(data.GetStepDecimals(), kLeastTipDecimals, kMostTipDecimals);
+    return data.GetCellDecimals();
 }
 
 IMPLEMENT_DYNAMIC(CDragToolTip, CWnd)

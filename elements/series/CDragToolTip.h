@@ -6,8 +6,8 @@
 class CChartData;
 class CChartSeries;
 
-/// The decimals of a value that a drag's tip shows: two, or those of the value axis' step where it has more, so that
-/// values which the drag sets apart read apart.
+/// The decimals of a value that a drag's tip shows: those that the dragged cell keeps, so that the tip reads what the
+/// cell will get and values which the drag sets apart read apart.
 int ValueTipDecimals(const CChartData& data);
 
 /// The small popup that shows the value or the share which a drag would set. It paints only when it is given a text.

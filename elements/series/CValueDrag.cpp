@@ -13,6 +13,9 @@ namespace
 /// The length of the ghost of a point that has no neighbour to be joined to.
 constexpr int kStubLength = 40;
 
+/// Less than half of the last decimal shown reads as zero.
+constexpr double kHalfDecimal = 0.5;
+
 } // namespace
 
 CValueDrag::CValueDrag(CChartSeries& series, int index, CPoint press)
@@ -83,10 +86,16 @@ std::optional<double> CValueDrag::DraggedValue() const
     return ValueForTop(m_series.Data(), m_series.GetIndex(), m_nIndex, m_series.GetStackRule(), top);
 }
 
+// The tip shows what the dragged point's cell is given, or how far that cell moves, as the cell keeps it.
 CString CValueDrag::TipText() const
 {
-    const double value = DraggedValue().value_or(CurrentValue());
-    return FormatText(L" %5.*f ", ValueTipDecimals(m_series.Data()), m_bWholeSeries ? value - CurrentValue() : value);
+    const CChartData& data = m_series.Data();
+    const double scale = data.GetDecimalScale();
+    const double written = RoundForCell(DraggedValue().value_or(CurrentValue()), scale);
+    double shown = m_bWholeSeries ? written - CurrentValue() : written;
+    if (std::abs(shown) * scale < kHalfDecimal)
+        shown = 0; // without the sign of a shift down that comes to nothing
+    return FormatText(L" %.*f ", ValueTipDecimals(data), shown);
 }
 
 void CValueDrag::ApplyDrag()

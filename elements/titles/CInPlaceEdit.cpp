@@ -2,6 +2,7 @@
 
 #include "classlib/gdi/CClientDC.h"
 #include "classlib/gdi/CSelectGuard.h"
+#include "classlib/window/CHandlerScope.h"
 #include "core/chart/CChart.h"
 #include "elements/titles/CChartTitle.h"
 #include "elements/titles/TitleLayout.h"
@@ -69,6 +70,8 @@ bool EndsEdit(WPARAM key)
 
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CEdit)
     ON_WM_KILLFOCUS()
+    ON_WM_GETDLGCODE()
+    ON_WM_KEYDOWN()
     ON_WM_CHAR()
     ON_WM_CREATE()
     ON_WM_MOUSEACTIVATE()
@@ -121,21 +124,30 @@ int CInPlaceEdit::OnCreate(LPCREATESTRUCT create)
     return 0;
 }
 
-BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
+// A dialog manager, in the host's loop or in a dialog round the chart, would take Enter and Esc for its buttons.
+UINT CInPlaceEdit::OnGetDlgCode()
 {
-    if (pMsg->message == WM_KEYDOWN && EndsEdit(pMsg->wParam))
-    {
-        // Delivered here, or a dialog round the chart would take these keys for its buttons.
-        m_title.Chart().m_bEditing = false;
-        ::TranslateMessage(pMsg);
-        ::DispatchMessageW(pMsg);
-        return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_DELETE || pMsg->wParam == VK_BACK))
-        GrowToText();
-    return CEdit::PreTranslateMessage(pMsg);
+    auto code = static_cast<UINT>(Default());
+    const MSG* asked = CHandlerScope::CurrentMessageOf(*this);
+    const auto* key = asked ? reinterpret_cast<const MSG*>(asked->lParam) : nullptr;
+    if (key && key->message == WM_KEYDOWN && EndsEdit(key->wParam))
+        code |= DLGC_WANTMESSAGE;
+    return code;
 }
 
+void CInPlaceEdit::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    if (EndsEdit(nChar))
+    {
+        Close();
+        return;
+    }
+    Default();
+    if (nChar == VK_DELETE) // the one key that changes the text without a character
+        GrowToText();
+}
+
+// Enter and Esc come here only as characters that no key went with.
 void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (EndsEdit(nChar))

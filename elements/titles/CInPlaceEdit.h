@@ -9,6 +9,8 @@ class CChartTitle;
 
 /// The edit control that lies over a title while the user types its text. It always reads horizontally, and ends on
 /// Enter, on Esc and when it loses the focus; all three keep the text. The title destroys it as its window goes.
+///
+/// It handles its keys itself, so that it works whatever the host's message loop does with them first.
 class CInPlaceEdit : public CEdit
 {
 public:
@@ -20,11 +22,11 @@ public:
     /// Ends the edit; this object is gone afterwards.
     void Close();
 
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
 protected:
     int OnCreate(LPCREATESTRUCT create);
     void OnKillFocus(CWnd* pNewWnd);
+    UINT OnGetDlgCode();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);

@@ -1,4 +1,5 @@
 #include "core/model/Numeric.h"
+#include "elements/series/CDragToolTip.h"
 #include "elements/series/CValueDrag.h"
 #include "resources/ResourceIds.h"
 #include "tests/interaction/SeriesFixture.h"
@@ -112,6 +113,35 @@ TEST_F(SeriesInput, DraggingASeriesShiftsItsPlottedCells)
     EXPECT_NEAR(host.book.Number(L"B3"), 25, 2 * pixel);
     EXPECT_NEAR(host.book.Number(L"C3") - host.book.Number(L"B3"), 10, 1e-9);
     EXPECT_NEAR(host.book.Number(L"E3") - host.book.Number(L"B3"), 20, 1e-9);
+}
+
+TEST_F(SeriesInput, TheTipShowsWhatTheDraggedCellGets)
+{
+    // The value axis steps by 5, so the cells keep one decimal. The tips are compared as they look, in one font.
+    const struct
+    {
+        bool onePoint;
+        CSize way;
+    } cases[] = {{true, {0, -13}}, {true, {0, 9}}, {false, {0, -11}}, {false, {0, 7}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "one point " << c.onePoint << ", " << c.way.cy << " pixels down");
+        Show(CHART_TYPE_COLUMN);
+        const CPoint grip = Point(1, 1) + kInside;
+        const double before = host.book.Number(L"C3");
+        if (c.onePoint)
+            SelectPoint(grip);
+        std::vector<COLORREF> shown;
+        input.Drag(grip, grip + c.way,
+                   [&] { shown = Canvas::Photograph(FindWindowW(nullptr, L"CDragToolTip")).Pixels(); });
+
+        const double cell = host.book.Number(L"C3");
+        const double expected = c.onePoint ? cell : cell - before;
+        CDragToolTip tip;
+        ASSERT_TRUE(tip.Create(WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 20), &Series(1)));
+        tip.ShowText(FormatText(L" %.1f ", expected));
+        EXPECT_EQ(Canvas::Photograph(tip.m_hWnd).Pixels(), shown) << "the cell got " << cell;
+    }
 }
 
 TEST_F(SeriesInput, DragsWithoutAResultWriteNothing)

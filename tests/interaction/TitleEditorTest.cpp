@@ -56,6 +56,48 @@ TEST_F(TitleEditor, EveryWayOutKeepsTheText)
     }
 }
 
+/// A host's own loop that offers no message to the class library's windows first.
+void DispatchPlainly(MSG& message)
+{
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+/// A host's loop that lets the dialog manager move the focus among the controls of its window.
+void DispatchThroughDialogManager(MSG& message)
+{
+    HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (!top || !IsDialogMessageW(top, &message))
+        DispatchPlainly(message);
+}
+
+TEST_F(TitleEditor, WorksInTheLoopOfAnyHost)
+{
+    const std::pair<const char*, InputDriver::HostLoop::Dispatch> loops[] = {
+        {"plain", DispatchPlainly},
+        {"dialog manager", DispatchThroughDialogManager},
+    };
+    for (const auto& [name, dispatch] : loops)
+    {
+        for (const BYTE key : {VK_RETURN, VK_ESCAPE})
+        {
+            SCOPED_TRACE(testing::Message() << name << " loop, key " << int{key});
+            const InputDriver::HostLoop loop(dispatch);
+            Edit(Data().m_title, L"Sales");
+            user.PressKey(VK_HOME);
+            user.PressKey(VK_DELETE);
+            EXPECT_STREQ(Data().m_title.szText, L"ales") << "the title follows every key";
+            user.PressKey(key);
+
+            EXPECT_EQ(Editor(), nullptr);
+            EXPECT_FALSE(Chart().m_bEditing);
+            EXPECT_STREQ(Data().m_title.szText, L"ales");
+            if (Editor())
+                user.Click(CPoint(5, 5));
+        }
+    }
+}
+
 TEST_F(TitleEditor, AnEditWithoutTypingChangesNothing)
 {
     const std::vector<BYTE> before = host.SavedBytes();

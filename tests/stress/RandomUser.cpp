@@ -43,6 +43,13 @@ bool IsFileDialog(HWND dialog)
     return FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr) != nullptr;
 }
 
+/// A modal dialog disables its owner. A modeless sheet may say in one why it refuses a text, outside any export.
+bool IsModal(HWND dialog)
+{
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    return owner && !IsWindowEnabled(owner);
+}
+
 bool IsCancel(int id)
 {
     return id == IDCANCEL || id == IDC_WIZ_CANCEL;
@@ -168,8 +175,8 @@ bool RandomUser::LeaveModalLoop()
         Release();
     else if (InputDriver::OpenMenu() || GetCapture())
         InputDriver::SendKey(VK_ESCAPE);
-    else if (m_host.IsForwarding())
-        PostMessageW(DialogDriver::Front(), WM_COMMAND, IDCANCEL, 0);
+    else if (const HWND front = DialogDriver::Front(); front && (m_host.IsForwarding() || IsModal(front)))
+        PostMessageW(front, WM_COMMAND, IDCANCEL, 0);
     else
         return false;
     return true;

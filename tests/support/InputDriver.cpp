@@ -22,6 +22,9 @@ struct Script
 /// The innermost script: a step, or a dialog that a step opened, may run one of its own.
 Script* g_script = nullptr;
 
+/// How the loop of the scripts hands a message on.
+InputDriver::HostLoop::Dispatch g_dispatch = AfxDispatchMessage;
+
 /// The time stamped on button events. It is our own so that the stamps, and not the machine's speed, decide whether two
 /// presses make a double-click.
 DWORD g_buttonTime = 0;
@@ -204,11 +207,18 @@ void InputDriver::Run(std::deque<Step> steps)
     const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, TakeNextStep);
     MSG message;
     while (!script.finished && GetMessageW(&message, nullptr, 0, 0) > 0)
-        AfxDispatchMessage(message);
+        g_dispatch(message);
     KillTimer(nullptr, timer);
     g_script = outer;
     if (script.failure)
         std::rethrow_exception(script.failure);
+}
+
+InputDriver::HostLoop::HostLoop(Dispatch dispatch) : m_outer(std::exchange(g_dispatch, dispatch)) {}
+
+InputDriver::HostLoop::~HostLoop()
+{
+    g_dispatch = m_outer;
 }
 
 void InputDriver::Repeat(const std::function<bool()>& step)

@@ -75,6 +75,21 @@ public:
     /// Moves the cursor onto the item with `command`; false when there is none.
     static bool PointAtItem(HMENU menu, UINT command);
 
+    /// For its lifetime, the loop that takes the steps hands messages on as a host's own loop would, instead of as
+    /// the class library's loop does.
+    class HostLoop
+    {
+    public:
+        using Dispatch = void (*)(MSG& message);
+        explicit HostLoop(Dispatch dispatch);
+        ~HostLoop();
+        HostLoop(const HostLoop&) = delete;
+        HostLoop& operator=(const HostLoop&) = delete;
+
+    private:
+        Dispatch m_outer;
+    };
+
 private:
     HWND m_window;
 };

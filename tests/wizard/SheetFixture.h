@@ -90,6 +90,18 @@ protected:
         DialogDriver::Settle();
     }
     static int PixelsOnSheet(COLORREF color) { return Canvas::Photograph(Sheet().Window()).Count(color); }
+    /// Does what makes the sheet refuse something, and gives the message that says why, which is then closed.
+    static std::wstring Complaint(const std::function<void()>& refused)
+    {
+        constexpr int kMessageText = 0xFFFF;
+        std::wstring said;
+        DialogDriver::Run(refused, [&](DialogDriver& box) {
+            said = box.Text(kMessageText);
+            DialogDriver::PressKey(VK_RETURN);
+        });
+        return said;
+    }
+    static std::wstring Text(UINT id) { return std::wstring(LoadText(id).View()); }
 
     CChartData& Data(int chart = 0) const { return *GetDataHandle(chart, host.sheet, host.doc); }
     Numbers Values(int series) const { return {Data().Values(series).begin(), Data().Values(series).end()}; }

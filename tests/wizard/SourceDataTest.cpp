@@ -1,4 +1,5 @@
 #include "core/chart/CChart.h"
+#include "core/model/Language.h"
 #include "tests/wizard/SheetFixture.h"
 
 namespace
@@ -115,37 +116,62 @@ TEST_F(SourceData, ARefusedTextIsSaidAtOnceAndNeverTaken)
         int tab;
         int edit;
         const wchar_t* text;
+        UINT why;
     };
     const Case cases[] = {
-        {kDataAreaTab, IDC_DATA_RANGE, L"B2;E4"},      {kDataAreaTab, IDC_DATA_RANGE, L"B1:E1"}, // only texts
-        {kDataAreaTab, IDC_DATA_RANGE, L""},           {kSeriesTab, IDC_SERIES_VALUES, L"oops"},
-        {kSeriesTab, IDC_SERIES_VALUES, L"B1:E1"},     {kSeriesTab, IDC_SERIES_VALUES, L""},
-        {kSeriesTab, IDC_CATEGORY_RANGE, L"nonsense"}, {kSeriesTab, IDC_SERIES_NAME, L""},
+        {kDataAreaTab, IDC_DATA_RANGE, L"B2;E4", IDS_NOT_A_REFERENCE},
+        {kDataAreaTab, IDC_DATA_RANGE, L"B1:E1", IDS_NO_VALUES}, // only texts
+        {kDataAreaTab, IDC_DATA_RANGE, L"", IDS_NOT_A_REFERENCE},
+        {kSeriesTab, IDC_SERIES_VALUES, L"oops", IDS_NOT_A_REFERENCE},
+        {kSeriesTab, IDC_SERIES_VALUES, L"B1:E1", IDS_NO_VALUES},
+        {kSeriesTab, IDC_SERIES_VALUES, L"", IDS_NOT_A_REFERENCE},
+        {kSeriesTab, IDC_CATEGORY_RANGE, L"nonsense", IDS_NOT_A_REFERENCE},
+        {kSeriesTab, IDC_SERIES_NAME, L"", IDS_NO_SERIES_NAME},
     };
     const std::vector<BYTE> before = PaintedBytes();
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << '"' << testing::PrintToString(std::wstring(c.text)) << '"');
         const DialogDriver sheet = OpenSourceData(c.tab);
         sheet.Type(c.edit, c.text);
-        DialogDriver::PressKey(VK_TAB);
-        EXPECT_EQ(DialogDriver::FocusedControl(), c.edit) << c.text;
-        DialogDriver::PressKey(VK_RETURN);
-        sheet.Click(IDOK);
-        EXPECT_TRUE(sheet.IsOpen()) << c.text;
-        EXPECT_EQ(DialogDriver::FocusedControl(), c.edit) << c.text;
-        EXPECT_FALSE(Edited().Differs(Data())) << c.text;
+        EXPECT_EQ(Complaint([] { DialogDriver::PressKey(VK_TAB); }), Text(c.why));
+        EXPECT_EQ(DialogDriver::FocusedControl(), c.edit);
+        EXPECT_EQ(Complaint([] { DialogDriver::PressKey(VK_RETURN); }), Text(c.why));
+        EXPECT_EQ(Complaint([&] { sheet.Click(IDOK); }), Text(c.why));
+        EXPECT_TRUE(sheet.IsOpen());
+        EXPECT_EQ(DialogDriver::FocusedControl(), c.edit);
+        EXPECT_FALSE(Edited().Differs(Data()));
 
         sheet.Click(IDCANCEL);
-        EXPECT_FALSE(IsSheetOpen()) << c.text;
-        EXPECT_EQ(PaintedBytes(), before) << c.text;
+        EXPECT_FALSE(IsSheetOpen());
+        EXPECT_EQ(PaintedBytes(), before);
     }
+}
+
+TEST_F(SourceData, RefusalsAreSaidInTheLanguageOfTheCharts)
+{
+    const std::pair<LANGID, std::wstring> languages[] = {
+        {kEnglish, L"This is not a reference to a cell or to a range of cells."},
+        {kSimplifiedChinese, L"这不是对单元格或单元格区域的引用。"},
+        {kTraditionalChinese, L"這不是對儲存格或儲存格範圍的參照。"},
+    };
+    for (const auto& [language, expected] : languages)
+    {
+        Localize(language);
+        const DialogDriver sheet = OpenSourceData(kSeriesTab);
+        sheet.Type(IDC_CATEGORY_RANGE, L"nonsense");
+        EXPECT_EQ(Complaint([] { DialogDriver::PressKey(VK_TAB); }), expected);
+        sheet.Click(IDCANCEL);
+    }
+    Localize(kEnglish);
 }
 
 TEST_F(SourceData, TwoRefusedTextsInARowLeaveTheFocusWithTheFirst)
 {
     const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    SetWindowTextW(sheet.Find(IDC_CATEGORY_RANGE), L"43.75");
     sheet.Type(IDC_SERIES_VALUES, L"0");
-    sheet.Type(IDC_CATEGORY_RANGE, L"43.75");
+    EXPECT_EQ(Complaint([&] { sheet.Click(IDC_CATEGORY_RANGE); }), Text(IDS_NOT_A_REFERENCE));
     EXPECT_EQ(DialogDriver::FocusedControl(), IDC_SERIES_VALUES);
     sheet.Click(IDCANCEL);
     EXPECT_FALSE(IsSheetOpen());
@@ -165,11 +191,15 @@ TEST_F(SourceData, LeavingForAnotherApplicationAppliesTheDataRangeButNoSeriesEdi
     EXPECT_EQ(AsTexts(edited.m_arrRanges), (Texts{L"B2:C2", L"B3:C3"}));
 }
 
-TEST_F(SourceData, TurningSeriesOfWhichOneHasNoCellsKeepsThem)
+TEST_F(SourceData, TurningSeriesOfWhichOneHasNoCellsKeepsThemAndSaysWhy)
 {
     OpenSourceData(kSeriesTab).Click(IDC_ADD_SERIES);
     Sheet().SelectTab(kDataAreaTab);
-    Sheet().Click(IDC_SERIES_IN_COLUMNS);
+    EXPECT_EQ(Complaint([] { Sheet().Click(IDC_SERIES_IN_COLUMNS); }), Text(IDS_SERIES_NOT_TURNED));
+    EXPECT_TRUE(Sheet().IsChecked(IDC_SERIES_IN_ROWS));
+    EXPECT_FALSE(Sheet().IsChecked(IDC_SERIES_IN_COLUMNS));
+    EXPECT_EQ(DialogDriver::FocusedControl(), IDC_SERIES_IN_ROWS);
+    Sheet().Click(IDC_SERIES_IN_ROWS); // no turn at all
     Sheet().Click(IDOK);
     EXPECT_EQ(Ranges(), (Texts{L"B2:E2", L"B3:E3", L"B4:E4", L"={1}"}));
 }
@@ -255,6 +285,35 @@ TEST_F(SourceData, AllSeriesCanBeRemovedAndANewOneAdded)
     sheet.Click(IDOK);
     EXPECT_EQ(Names(), Texts{L"Series1"});
     EXPECT_EQ(Values(0), Numbers{1});
+}
+
+TEST_F(SourceData, OkAfterRemovingEverySeriesDeletesTheChart)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    for (int series = 0; series < 3; ++series)
+        sheet.Click(IDC_REMOVE_SERIES);
+    sheet.Click(IDOK);
+
+    EXPECT_FALSE(IsSheetOpen());
+    EXPECT_EQ(host.ChartCount(), 0);
+    EXPECT_TRUE(IsModified(host.sheet, host.doc));
+    EXPECT_EQ(Canvas::Photograph(host.ChartWindow()).Count(RGB(0, 0, 0)), 0) << "the window still shows the chart";
+}
+
+TEST_F(SourceData, ASeriesAddedAfterARemovalTakesAColourThatNoOtherShows)
+{
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    sheet.Choose(IDC_SERIES_LIST, 1);
+    sheet.Click(IDC_REMOVE_SERIES);
+    sheet.Click(IDC_ADD_SERIES);
+    sheet.Click(IDOK);
+    host.Paint();
+
+    ASSERT_EQ(Names(), (Texts{L"North", L"West", L"Series3"}));
+    std::vector<COLORREF> fills;
+    for (const tagSERIESPROPERTY& series : Data().m_arrSeries)
+        fills.push_back(series.pattern.crFill);
+    EXPECT_EQ(fills, (std::vector<COLORREF>{kFirstSeriesColor, RGB(128, 255, 255), RGB(255, 255, 128)}));
 }
 
 TEST_F(SourceData, TheChartKeepsThePlaceThatItWasGivenWhileTheSheetWasOpen)

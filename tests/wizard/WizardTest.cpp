@@ -109,6 +109,49 @@ TEST_F(Wizard, EveryWayOfCancellingDeletesItsOwnChart)
     }
 }
 
+TEST_F(Wizard, FinishWithoutSeriesDeletesItsOwnChart)
+{
+    const std::function<void()> ways[] = {
+        [this] { StartWizard(nullptr); },
+        [this] {
+            StartWizard().Click(IDC_WIZ_NEXT);
+            Sheet().SelectTab(kSeriesTab);
+            for (int series = 0; series < 3; ++series)
+                Sheet().Click(IDC_REMOVE_SERIES);
+        },
+    };
+    for (const auto& emptied : ways)
+    {
+        emptied();
+        host.AddChart(CHART_TYPE_AREA); // now on top of the wizard's
+        Sheet().Click(IDC_WIZ_FINISH);
+        EXPECT_FALSE(IsSheetOpen());
+        ASSERT_EQ(host.ChartCount(), 1);
+        EXPECT_EQ(Data().m_dwType, CHART_TYPE_AREA);
+        DestroyChart(0, host.sheet, host.doc);
+    }
+}
+
+TEST_F(Wizard, SaysWhyARangeIsRefusedAndOffersRowsOrColumnsOnceOneIsTaken)
+{
+    StartWizard(nullptr).Click(IDC_WIZ_NEXT);
+    const std::wstring sourceStep = Sheet().Caption();
+    EXPECT_FALSE(Sheet().IsEnabled(IDC_SERIES_IN_COLUMNS));
+    Sheet().Type(IDC_DATA_RANGE, L"B1:E1");
+    EXPECT_EQ(Complaint([] { Sheet().Click(IDC_WIZ_NEXT); }), Text(IDS_NO_VALUES));
+    EXPECT_EQ(Sheet().Caption(), sourceStep);
+    EXPECT_EQ(DialogDriver::FocusedControl(), IDC_DATA_RANGE);
+    EXPECT_FALSE(Sheet().IsEnabled(IDC_SERIES_IN_COLUMNS));
+
+    Sheet().Type(IDC_DATA_RANGE, L"A1:E4");
+    DialogDriver::PressKey(VK_TAB);
+    for (const int radio : {IDC_SERIES_IN_ROWS, IDC_SERIES_IN_COLUMNS})
+        EXPECT_TRUE(Sheet().IsEnabled(radio)) << radio;
+    Sheet().Click(IDC_SERIES_IN_COLUMNS);
+    Sheet().Click(IDC_WIZ_FINISH);
+    EXPECT_EQ(Names(), (Texts{L"Q1", L"Q2", L"Q3", L"Q4"}));
+}
+
 TEST_F(Wizard, WorksFromTheKeyboardAndTakesTheTextBeingTyped)
 {
     StartWizard();

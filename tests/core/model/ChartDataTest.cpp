@@ -1,4 +1,5 @@
 #include "core/model/Language.h"
+#include "core/model/Palette.h"
 #include "tests/core/model/ModelFixture.h"
 
 #include <functional>
@@ -38,6 +39,52 @@ TEST_F(ChartData, NewSeriesGetsItsNameColourAndOneRecordForEachPoint)
     EXPECT_FALSE(point.label.HasText());
     EXPECT_EQ(point.nLabelRefHeight, 17);
     EXPECT_EQ(point.nBaseHeight, 12);
+}
+
+TEST_F(ChartData, ANewSeriesTakesTheFirstAutomaticColourThatNoSeriesShows)
+{
+    constexpr COLORREF kRed = 0x8080FF, kYellow = 0x80FFFF, kCyan = 0xFFFF80;
+    const auto paint = [](tagSERIESPROPERTY& series, int fillMode, int lineMode, COLORREF color) {
+        series.pattern.nFillMode = fillMode;
+        series.pattern.nLineMode = lineMode;
+        series.pattern.crFill = series.pattern.crLine = color;
+    };
+    const struct
+    {
+        const char* name;
+        int series;
+        std::function<void(CChartData&)> change;
+        COLORREF expected;
+    } cases[] = {
+        {"the second of three removed", 3, [](CChartData& d) { d.RemoveSeries(1); }, kYellow},
+        {"the first given the second's colour", 2,
+         [&](CChartData& d) { paint(d.m_arrSeries[0], MODE_CUSTOM, MODE_CUSTOM, kYellow); }, kRed},
+        {"automatic where it stands, or none", 2,
+         [&](CChartData& d) {
+             paint(d.m_arrSeries[0], MODE_CUSTOM, MODE_NONE, kCyan);
+             paint(d.m_arrSeries[1], MODE_AUTOMATIC, MODE_AUTOMATIC, kCyan);
+         },
+         kRed},
+        {"every colour shown", kPaletteSize, [](CChartData&) {}, AutomaticColor(kPaletteSize)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        data.RemoveAllSeries();
+        for (int series = 0; series < c.series; ++series)
+            Add({1});
+        c.change(data);
+        std::vector<tagPATTERNPROPERTY> before;
+        for (const tagSERIESPROPERTY& series : data.m_arrSeries)
+            before.push_back(series.pattern);
+        Add({1});
+
+        const tagPATTERNPROPERTY& added = data.m_arrSeries[data.SeriesCount() - 1].pattern;
+        EXPECT_EQ(added.crFill, c.expected);
+        EXPECT_EQ(added.crLine, c.expected);
+        for (int series = 0; series < std::ssize(before); ++series)
+            EXPECT_EQ(data.m_arrSeries[series].pattern, before[series]) << "series " << series;
+    }
 }
 
 TEST_F(ChartData, InsertingAndRemovingKeepEverythingWithItsSeries)
