@@ -129,6 +129,8 @@ public:
     /// False in preview mode, and while the chart is deselected, whatever its elements remember of their selection.
     bool ShowsHandles() const { return !m_bPreview && m_nHit != CHART_HIT_NONE; }
     CSize MeasureText(const LOGFONTW& font, std::wstring_view text);
+    /// The widest and the tallest extent among the texts, such as the category labels.
+    CSize MeasureLargestText(const LOGFONTW& font, const CStringArray& texts);
 
     // Mouse and commands (CChartInput.cpp); all of them wait for the first draw
 

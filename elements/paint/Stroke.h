@@ -18,6 +18,12 @@ struct Stroke
     bool operator==(const Stroke&) const = default;
 };
 
+/// A solid line one pixel wide: every kind of pen paints it alike.
+inline bool IsPlainPixelLine(const Stroke& stroke)
+{
+    return stroke.style == PS_SOLID && stroke.width == 1;
+}
+
 /// "Automatic, custom or none": the colour that a mode word stands for.
 std::optional<COLORREF> ModeColor(int mode, COLORREF custom, COLORREF automatic);
 
