@@ -55,9 +55,10 @@ CSize CTextMeter::Measure(const LOGFONTW& font, std::wstring_view text)
 CSize CTextMeter::MeasureLargest(const LOGFONTW& font, const CStringArray& texts)
 {
     const FontKey key{font};
+    Known& known = KnownIn(key);
     const std::uint64_t fingerprint = Fingerprint(texts);
-    if (const auto& largest = KnownIn(key).largest; largest && largest->first == fingerprint)
-        return largest->second;
+    if (known.largest && known.largest->first == fingerprint)
+        return known.largest->second;
 
     CSize size;
     for (const CString& text : texts)
@@ -65,7 +66,7 @@ CSize CTextMeter::MeasureLargest(const LOGFONTW& font, const CStringArray& texts
         const CSize extent = MeasureOnScreen(key, text);
         size = CSize(std::max(size.cx, extent.cx), std::max(size.cy, extent.cy));
     }
-    KnownIn(key).largest.emplace(fingerprint, size);
+    known.largest.emplace(fingerprint, size);
     return size;
 }
 
