@@ -7,8 +7,8 @@
 
 class CChartData;
 
-/// The floor for a repaint: the picture of a clustered column chart in bare GDI calls. Every position and text is
-/// worked out beforehand, so painting only makes its pens and fonts and draws.
+/// The floor for a draw: the picture of a clustered column chart, or of a line chart with markers, in bare GDI calls.
+/// Every position and text is worked out beforehand, so painting only makes its pens, brushes and fonts and draws.
 class BarePainter
 {
 public:
@@ -28,13 +28,27 @@ private:
         CPoint at;
         CString text;
     };
+    /// A series of a line chart, or its sample in the legend: a line, then a marker of one of the four filled shapes
+    /// at each of its own points.
+    struct Line
+    {
+        std::vector<CPoint> points;
+        std::vector<CPoint> markers;
+        COLORREF color;
+        int markerType;
+    };
 
+    bool IsLineChart() const;
+    double CategorySlot() const;
     void AddAxes(HDC dc);
+    void AddCategoryLabels(HDC dc);
     void AddColumns();
+    void AddLines();
     void AddLegend(HDC dc);
 
     const CChartData& m_chart;
     std::vector<std::pair<CPoint, CPoint>> m_lines;
     std::vector<Box> m_boxes;
+    std::vector<Line> m_series;
     std::vector<Text> m_texts;
 };

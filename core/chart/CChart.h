@@ -138,6 +138,8 @@ public:
     CSize MeasureText(const LOGFONTW& font, std::wstring_view text);
     /// How many of the text's first characters fit a width.
     int CountFittingCharacters(const LOGFONTW& font, std::wstring_view text, int width);
+    /// The widest and the tallest extent among the texts, such as the category labels.
+    CSize MeasureLargestText(const LOGFONTW& font, const CStringArray& texts);
 
     // Mouse and commands (CChartInput.cpp); all of them wait for the first draw
 

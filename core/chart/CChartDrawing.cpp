@@ -20,7 +20,7 @@ void CChart::Draw()
     Layout();
 
     // Once the chart has taken its place: what lies beyond it need not show.
-    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC, WindowRect());
+    const CChartDC::Attachment attachment(m_dc, m_pDC->m_hDC, WindowRect(), &m_meter);
     DrawBackground();
     m_pFrame->DrawElements();
     if (IsTitleShown())
@@ -29,7 +29,7 @@ void CChart::Draw()
         m_pLegend->Draw();
     DrawTracker();
 
-    m_meter.Release();
+    m_meter.EndDraw();
     m_bDrawn = true;
     m_bDataReplaced = false;
     m_bRestored = false;
@@ -155,4 +155,9 @@ CSize CChart::MeasureText(const LOGFONTW& font, std::wstring_view text)
 int CChart::CountFittingCharacters(const LOGFONTW& font, std::wstring_view text, int width)
 {
     return m_meter.CountFitting(font, text, width);
+}
+
+CSize CChart::MeasureLargestText(const LOGFONTW& font, const CStringArray& texts)
+{
+    return m_meter.MeasureLargest(font, texts);
 }

@@ -4,8 +4,10 @@
 #include "core/model/TextField.h"
 #include "resources/ResourceIds.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 LOGFONTW DefaultFont(BYTE charSet)
 {
@@ -39,7 +41,10 @@ LOGFONTW SafeFont(LOGFONTW font)
 
 bool SameFont(const LOGFONTW& a, const LOGFONTW& b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    // Byte for byte, a word at a time: charts compare fonts at every text they measure and draw.
+    using Words = std::array<std::uint32_t, sizeof(LOGFONTW) / sizeof(std::uint32_t)>;
+    static_assert(sizeof(Words) == sizeof(LOGFONTW));
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
 bool tagFONTPROPERTY::operator==(const tagFONTPROPERTY& other) const

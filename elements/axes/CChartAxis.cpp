@@ -6,6 +6,7 @@
 #include "elements/titles/CChartUnitTitle.h"
 #include "resources/ResourceIds.h"
 
+#include <optional>
 #include <tuple>
 
 namespace
@@ -67,8 +68,19 @@ void CChartAxis::Draw()
         const CRect strip = GetAxisRect() + Frame().GetChartOrigin();
         dc.UsePen(stroke);
         DrawAxisLine(dc, strip);
-        DrawTicks(dc, strip);
+        if (!GridlinesCoverTicks(*stroke))
+            DrawTicks(dc, strip);
     }
+}
+
+/// The value axis' gridlines run across the plot from its ticks, and are drawn after them: of a pixel, they hide them.
+bool CChartAxis::GridlinesCoverTicks(const Stroke& ticks) const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    const std::optional<Stroke> gridlines = BorderStroke(axis.patGrid, kBlack);
+    const CRect& plot = Data().m_rcPlot;
+    return m_axisKind == AxisKind::Value && axis.bShowGrid == TRUE && gridlines && IsPlainPixelLine(*gridlines) &&
+           IsPlainPixelLine(ticks) && (IsUpright() ? plot.Width() : plot.Height()) > kTickLength;
 }
 
 /// After the series, because the category labels lie on the plot wherever values fall below zero.
@@ -98,10 +110,14 @@ void CChartAxis::DrawTicks(CChartDC& dc, const CRect& strip) const
     const Ruler ruler = DivisionsOf(strip);
     const CPoint corner = AxisLine(strip).from;
     const CSize inwards = IsUpright() ? CSize(kTickLength, 0) : CSize(0, -kTickLength);
+    std::optional<CPoint> last;
     for (int mark = 1; mark <= ruler.MarkCount(); ++mark)
     {
+        // Where categories are narrower than a pixel, many ticks fall on one, which needs drawing once.
         const CPoint foot = corner + ruler.Advance(mark);
-        dc.Line(foot, foot + inwards);
+        if (foot != last)
+            dc.Line(foot, foot + inwards);
+        last = foot;
     }
 }
 

@@ -67,6 +67,7 @@ private:
     Segment AxisLine(const CRect& strip) const;
     void DrawAxisLine(CChartDC& dc, const CRect& strip) const;
     void DrawTicks(CChartDC& dc, const CRect& strip) const;
+    bool GridlinesCoverTicks(const Stroke& ticks) const;
     void DrawHandles(CChartDC& dc) override;
     std::vector<CChartAxisTitle*> Titles() const;
     std::vector<CChartAxisTitle*> ShownTitles() const;

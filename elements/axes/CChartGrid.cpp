@@ -6,6 +6,8 @@
 #include "elements/frame/CChartFrame.h"
 #include "resources/ResourceIds.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -48,10 +50,14 @@ void CChartGrid::Draw()
     CChartDC& dc = *Frame().GetChartDC();
     dc.UsePen(stroke);
     const Ruler ruler = LinesInWindow();
+    std::optional<CPoint> last;
     for (int mark = 1; mark <= ruler.MarkCount(); ++mark)
     {
+        // Where categories are narrower than a pixel, many gridlines fall on one, which needs drawing once.
         const Segment line = ruler.Across(mark);
-        dc.Line(line.from, line.to);
+        if (line.from != last)
+            dc.Line(line.from, line.to);
+        last = line.from;
     }
 }
 

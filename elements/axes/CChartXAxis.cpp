@@ -60,12 +60,8 @@ CRect CChartXAxis::GetAxisRect() const
 int CChartXAxis::CalcLabelSkip(double slotSize) const
 {
     const LOGFONTW& font = GetAxisProperty().lf;
-    int largest = 0;
-    for (const CString& label : Data().m_arrCategories)
-    {
-        const CSize extent = Chart().MeasureText(font, label);
-        largest = std::max<int>(largest, IsUpright() ? extent.cy : extent.cx);
-    }
+    const CSize extent = Chart().MeasureLargestText(font, Data().m_arrCategories);
+    const int largest = IsUpright() ? extent.cy : extent.cx;
     const int skip = Truncate(largest / slotSize) + 1;
     if (skip == 1 || IsUpright())
         return skip;
@@ -120,7 +116,8 @@ void CChartXAxis::DrawLabel(CChartDC& dc, const CString& text, CRect cell, bool 
     if (thinned)
         dc.Text(LabelBox(CSize(), cell, true).TopLeft(), text);
     else
-        dc.TextInCell(text, cell, Frame().m_bPointsBetweenTicks);
+        dc.TextInCell(text, cell,
+                      (Frame().m_bPointsBetweenTicks ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 CRect CChartXAxis::LabelBox(CSize text, const CRect& cell, bool thinned) const

@@ -144,10 +144,7 @@ int CChartYAxis::MeasureDrawnLabels() const
 
 int CChartYAxis::MeasureCategoryWidth() const
 {
-    int widest = 0;
-    for (const CString& label : Data().m_arrCategories)
-        widest = std::max<int>(widest, Chart().MeasureText(Data().m_axisX.lf, label).cx);
-    return widest;
+    return Chart().MeasureLargestText(Data().m_axisX.lf, Data().m_arrCategories).cx;
 }
 
 void CChartYAxis::MakeRoomForLabels(int labelWidth)
@@ -209,7 +206,7 @@ void CChartYAxis::DrawLabels(CChartDC& dc, const CRect& strip)
         format = (axis.lf.lfItalic == TRUE ? DT_CENTER : DT_RIGHT) | DT_VCENTER;
 
     for (int label = 0; label <= axis.nDivisions; ++label)
-        dc.DrawText(LabelText(LabelValue(label)), firstBox + CPoint(ruler.Advance(label)), format);
+        dc.TextInCell(LabelText(LabelValue(label)), firstBox + CPoint(ruler.Advance(label)), format);
 }
 
 CRect CChartYAxis::FirstLabelBox(const CRect& strip) const

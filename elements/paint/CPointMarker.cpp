@@ -2,6 +2,7 @@
 
 #include "classlib/gdi/CDC.h"
 #include "classlib/gdi/CSelectGuard.h"
+#include "elements/paint/CChartDC.h"
 #include "elements/paint/Stroke.h"
 
 #include <array>
@@ -21,11 +22,26 @@ void DrawPolygon(CDC& dc, const std::array<POINT, N>& corners)
 {
     dc.Polygon(corners.data(), static_cast<int>(N));
 }
+
+template <class Context>
+void DrawMarkerOf(Context& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at)
+{
+    const std::optional<COLORREF> fill = ModeColor(pattern.nMarkerMode, pattern.crFill, automatic);
+    const std::optional<COLORREF> outline = ModeColor(pattern.nMarkerMode, pattern.crBorder, kBlack);
+    if (fill && outline)
+        CPointMarker(&dc, *fill, *outline, pattern.nMarkerType).Draw(at.x, at.y);
+}
 } // namespace
 
 CPointMarker::CPointMarker(CDC* dc, COLORREF fill, COLORREF outline, int type)
     : m_nType(type), m_crFill(fill), m_crOutline(outline), m_pDC(dc)
 {
+}
+
+CPointMarker::CPointMarker(CChartDC* dc, COLORREF fill, COLORREF outline, int type)
+    : CPointMarker(static_cast<CDC*>(dc), fill, outline, type)
+{
+    m_pChartDC = dc;
 }
 
 void CPointMarker::Draw(int x, int y) const
@@ -57,13 +73,21 @@ void CPointMarker::Draw(int x, int y) const
 template <class Paint>
 void CPointMarker::DrawShape(bool hollow, Paint paint) const
 {
+    const std::optional<COLORREF> fill = hollow ? std::nullopt : std::optional(m_crFill);
+    if (m_pChartDC)
+    {
+        m_pChartDC->UsePen(Stroke{m_crOutline});
+        m_pChartDC->UseBrush(fill);
+        paint(*m_pDC);
+        return;
+    }
+
     const CPen pen(PS_SOLID, 1, m_crOutline);
     CBrush brush;
-    if (hollow)
-        brush.CreateStockObject(NULL_BRUSH);
+    if (fill)
+        brush.CreateSolidBrush(*fill);
     else
-        brush.CreateSolidBrush(m_crFill);
-
+        brush.CreateStockObject(NULL_BRUSH);
     const CSelectGuard selectedPen(*m_pDC, pen);
     const CSelectGuard selectedBrush(*m_pDC, brush);
     paint(*m_pDC);
@@ -95,6 +119,13 @@ void CPointMarker::DrawCircle(int x, int y, bool hollow) const
 
 void CPointMarker::DrawLine(int x, int y, int dx, int dy) const
 {
+    if (m_pChartDC)
+    {
+        m_pChartDC->UsePen(Stroke{m_crFill, kLineWidth});
+        m_pChartDC->Line(CPoint(x, y), CPoint(x + dx, y + dy));
+        return;
+    }
+
     const CPen pen(PS_SOLID, kLineWidth, m_crFill);
     const CSelectGuard selectedPen(*m_pDC, pen);
     m_pDC->MoveTo(x, y);
@@ -103,8 +134,10 @@ void CPointMarker::DrawLine(int x, int y, int dx, int dy) const
 
 void DrawPatternMarker(CDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at)
 {
-    const std::optional<COLORREF> fill = ModeColor(pattern.nMarkerMode, pattern.crFill, automatic);
-    const std::optional<COLORREF> outline = ModeColor(pattern.nMarkerMode, pattern.crBorder, kBlack);
-    if (fill && outline)
-        CPointMarker(&dc, *fill, *outline, pattern.nMarkerType).Draw(at.x, at.y);
+    DrawMarkerOf(dc, pattern, automatic, at);
+}
+
+void DrawPatternMarker(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at)
+{
+    DrawMarkerOf(dc, pattern, automatic, at);
 }

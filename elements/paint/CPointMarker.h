@@ -4,14 +4,20 @@
 
 #include <windows.h>
 
+#include <optional>
+
 class CDC;
+class CChartDC;
 
 /// Paints the symbol of a data point, in a chart, a legend entry or a dialog's sample. A plain value: it owns nothing.
 class CPointMarker
 {
 public:
-    /// `type` is one of the MARKER_ constants; any other value draws a filled square.
+    /// `type` is one of the MARKER_ constants; any other value draws a filled square. The marker makes its own pen and
+    /// brush, and puts the context's back.
     CPointMarker(CDC* dc, COLORREF fill, COLORREF outline, int type);
+    /// In a chart's draw, whose thousands of markers share a pen and a brush a colour.
+    CPointMarker(CChartDC* dc, COLORREF fill, COLORREF outline, int type);
 
     /// Shapes are centred on the point; the four line markers start at it.
     void Draw(int x, int y) const;
@@ -37,7 +43,9 @@ private:
     COLORREF m_crFill;
     COLORREF m_crOutline;
     CDC* m_pDC;
+    CChartDC* m_pChartDC = nullptr;
 };
 
 /// Draws the marker that a pattern asks for, if any. An automatic one is filled with `automatic` and outlined in black.
 void DrawPatternMarker(CDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at);
+void DrawPatternMarker(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automatic, POINT at);

@@ -5,9 +5,29 @@
 namespace
 {
 
-// Enough for the texts of an everyday chart. One with more measures them anew at each draw.
+// Enough for the texts of an everyday chart. Those of one with more are measured anew at each draw, beyond the first
+// so many, which stay known while the chart shows them.
 constexpr std::size_t kFontsRemembered = 16;
 constexpr std::size_t kTextsRemembered = 256;
+
+/// Tells lists of texts apart without keeping a copy of them (64-bit FNV-1a over their characters and lengths).
+std::uint64_t Fingerprint(const CStringArray& texts)
+{
+    constexpr std::uint64_t kOffset = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kOffset;
+    const auto add = [&](std::uint64_t unit) {
+        hash ^= unit;
+        hash *= kPrime;
+    };
+    for (const CString& text : texts)
+    {
+        add(static_cast<std::uint64_t>(text.GetLength()));
+        for (const wchar_t character : text)
+            add(character);
+    }
+    return hash;
+}
 
 } // namespace
 
@@ -19,13 +39,35 @@ CTextMeter::~CTextMeter()
 CSize CTextMeter::Measure(const LOGFONTW& font, std::wstring_view text)
 {
     const FontKey key{font};
-    Extents& extents = ExtentsIn(key);
+    auto& extents = KnownIn(key).extents;
     if (const auto known = extents.find(text); known != extents.end())
-        return known->second;
+    {
+        known->second.used = true;
+        return known->second.size;
+    }
 
-    if (extents.size() == kTextsRemembered)
-        extents.clear();
-    return extents.emplace(text, MeasureOnScreen(key, text)).first->second;
+    const CSize size = MeasureOnScreen(key, text);
+    if (extents.size() < kTextsRemembered)
+        extents.emplace(text, Extent{size});
+    return size;
+}
+
+CSize CTextMeter::MeasureLargest(const LOGFONTW& font, const CStringArray& texts)
+{
+    const FontKey key{font};
+    Known& known = KnownIn(key);
+    const std::uint64_t fingerprint = Fingerprint(texts);
+    if (known.largest && known.largest->first == fingerprint)
+        return known.largest->second;
+
+    CSize size;
+    for (const CString& text : texts)
+    {
+        const CSize extent = MeasureOnScreen(key, text);
+        size = CSize(std::max(size.cx, extent.cx), std::max(size.cy, extent.cy));
+    }
+    known.largest.emplace(fingerprint, size);
+    return size;
 }
 
 void CTextMeter::Release()
@@ -34,15 +76,34 @@ void CTextMeter::Release()
     m_fonts.Clear();
 }
 
-CTextMeter::Extents& CTextMeter::ExtentsIn(const FontKey& font)
+void CTextMeter::EndDraw()
 {
-    const auto found = std::ranges::find(m_known, font, &std::pair<FontKey, Extents>::first);
+    Release();
+    for (auto& [font, known] : m_known)
+    {
+        std::erase_if(known.extents, [](const auto& entry) { return !entry.second.used; });
+        for (auto& [text, extent] : known.extents)
+            extent.used = false;
+    }
+}
+
+CTextMeter::Known& CTextMeter::KnownIn(const FontKey& font)
+{
+    // Texts come in runs of one font.
+    if (m_last < m_known.size() && m_known[m_last].first == font)
+        return m_known[m_last].second;
+
+    const auto found = std::ranges::find(m_known, font, &std::pair<FontKey, Known>::first);
     if (found != m_known.end())
+    {
+        m_last = found - m_known.begin();
         return found->second;
+    }
 
     if (m_known.size() == kFontsRemembered)
         m_known.clear();
-    return m_known.emplace_back(font, Extents()).second;
+    m_last = m_known.size();
+    return m_known.emplace_back(font, Known()).second;
 }
 
 int CTextMeter::CountFitting(const LOGFONTW& font, std::wstring_view text, int width)

@@ -33,6 +33,9 @@ public:
         m_current = found - m_tools.begin();
     }
 
+    /// The key of the tool selected last, if one is.
+    const Key* Current() const { return m_current < m_tools.size() ? &m_tools[m_current].first : nullptr; }
+
     /// Deletes the tools; none of them may still be selected.
     void Clear() { m_tools.clear(); }
 

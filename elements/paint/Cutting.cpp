@@ -55,12 +55,60 @@ std::vector<Exact> CutBy(const Edge& edge, const std::vector<Exact>& corners)
     return kept;
 }
 
+/// How far GDI's rounding of a wide pen's ends and joins may fall short of the exact shape.
+constexpr double kCoverMargin = 2;
+
+/// The corners of an area's pixels. A distance to a line or a point is convex, so what holds at the corners of an
+/// area holds for all of its pixels.
+std::array<Exact, 4> CornersOf(const CRect& area)
+{
+    return {{{static_cast<double>(area.left), static_cast<double>(area.top)},
+             {static_cast<double>(area.right), static_cast<double>(area.top)},
+             {static_cast<double>(area.left), static_cast<double>(area.bottom)},
+             {static_cast<double>(area.right), static_cast<double>(area.bottom)}}};
+}
+
+double DistanceToSegment(Exact point, CPoint from, CPoint to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = dx * dx + dy * dy;
+    const double along =
+        length == 0 ? 0 : std::clamp(((point.x - from.x) * dx + (point.y - from.y) * dy) / length, 0.0, 1.0);
+    return std::hypot(point.x - (from.x + along * dx), point.y - (from.y + along * dy));
+}
+
 bool IsLowSurrogate(wchar_t unit)
 {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
+
+bool MayCover(int width, const CRect& area)
+{
+    // No strip narrower than an area's smaller side holds the area.
+    return !area.IsRectEmpty() && width - 2 * kCoverMargin >= std::min(area.Width(), area.Height());
+}
+
+bool LineCovers(CPoint from, CPoint to, int width, const CRect& area)
+{
+    if (!MayCover(width, area))
+        return false;
+    const double reach = width / 2.0 - kCoverMargin;
+    return std::ranges::all_of(CornersOf(area),
+                               [&](Exact corner) { return DistanceToSegment(corner, from, to) <= reach; });
+}
+
+bool OutlineCovers(std::span<const CPoint> corners, int width, const CRect& area)
+{
+    for (std::size_t index = 0; index < corners.size(); ++index)
+    {
+        if (LineCovers(corners[index], corners[(index + 1) % corners.size()], width, area))
+            return true;
+    }
+    return false;
+}
 
 bool CutLine(CPoint& from, CPoint& to, const CRect& area)
 {
@@ -104,33 +152,47 @@ std::vector<CPoint> CutPolygon(std::span<const CPoint> corners, const CRect& are
     return cut.size() < 3 ? std::vector<CPoint>() : cut;
 }
 
-CharacterRange CharactersInside(const TextLine& line, const CRect& area)
+namespace
 {
-    const double angle = line.escapement / 10.0 * std::numbers::pi / 180.0;
-    // Along the baseline, and across it from the top of the cells down; y grows downwards on the screen.
-    const Exact along{std::cos(angle), -std::sin(angle)};
-    const Exact across{std::sin(angle), std::cos(angle)};
-    CRect reach = area;
-    reach.InflateRect(line.height, line.height);
 
-    const auto comesIn = [&](int start, int end) {
-        double left = INFINITY;
-        double top = INFINITY;
-        double right = -INFINITY;
-        double bottom = -INFINITY;
+/// The box around a stretch of a line of text, from `start` to `end` along it.
+struct LineBox
+{
+    double left = INFINITY;
+    double top = INFINITY;
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+
+    LineBox(CPoint origin, int escapement, int height, int start, int end)
+    {
+        const double angle = escapement / 10.0 * std::numbers::pi / 180.0;
+        // Along the baseline, and across it from the top of the cells down; y grows downwards on the screen.
+        const Exact along{std::cos(angle), -std::sin(angle)};
+        const Exact across{std::sin(angle), std::cos(angle)};
         for (const int distance : {start, end})
         {
-            for (const int depth : {0, line.height})
+            for (const int depth : {0, height})
             {
-                const double x = line.origin.x + distance * along.x + depth * across.x;
-                const double y = line.origin.y + distance * along.y + depth * across.y;
+                const double x = origin.x + distance * along.x + depth * across.x;
+                const double y = origin.y + distance * along.y + depth * across.y;
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
         }
-        return left <= reach.right && reach.left <= right && top <= reach.bottom && reach.top <= bottom;
+    }
+};
+
+} // namespace
+
+CharacterRange CharactersInside(const TextLine& line, const CRect& area)
+{
+    CRect reach = area;
+    reach.InflateRect(line.height, line.height);
+    const auto comesIn = [&](int start, int end) {
+        const LineBox box(line.origin, line.escapement, line.height, start, end);
+        return box.left <= reach.right && reach.left <= box.right && box.top <= reach.bottom && reach.top <= box.bottom;
     };
 
     CharacterRange range{static_cast<int>(line.ends.size()), 0};
@@ -143,6 +205,12 @@ CharacterRange CharactersInside(const TextLine& line, const CRect& area)
         }
     }
     return range.first < range.end ? range : CharacterRange{};
+}
+
+bool LineInside(CPoint origin, int escapement, CSize extent, const CRect& area)
+{
+    const LineBox box(origin, escapement, extent.cy, 0, extent.cx);
+    return area.left <= box.left && box.right <= area.right && area.top <= box.top && box.bottom <= area.bottom;
 }
 
 bool IsShapedText(std::wstring_view text)
@@ -158,8 +226,9 @@ bool IsShapedText(std::wstring_view text)
                                                                   {0xFB1D, 0xFE2F},
                                                                   {0xFE70, 0xFEFF}}};
     return std::ranges::any_of(text, [&](wchar_t unit) {
-        return std::ranges::any_of(kShaped,
-                                   [&](const auto& block) { return block.first <= unit && unit <= block.second; });
+        return unit >= kShaped.front().first && std::ranges::any_of(kShaped, [&](const auto& block) {
+                   return block.first <= unit && unit <= block.second;
+               });
     });
 }
 

@@ -15,6 +15,16 @@ bool CutLine(CPoint& from, CPoint& to, const CRect& area);
 /// the area it covers what the polygon covers, under either fill mode.
 std::vector<CPoint> CutPolygon(std::span<const CPoint> corners, const CRect& area);
 
+/// Whether a pen of this width may paint every pixel of an area: only one at least as wide as the area's smaller side.
+bool MayCover(int width, const CRect& area);
+
+/// Whether a solid line of this width, with round ends as a geometric pen draws it, paints every pixel of an area.
+bool LineCovers(CPoint from, CPoint to, int width, const CRect& area);
+
+/// Whether a solid outline of this width, with round joins as a geometric pen draws it, round a closed shape paints
+/// every pixel of an area.
+bool OutlineCovers(std::span<const CPoint> corners, int width, const CRect& area);
+
 /// A line of text as GDI lays it out: from the top-left corner of its first character cell along its baseline.
 struct TextLine
 {
@@ -32,6 +42,9 @@ struct CharacterRange
     int end = 0;
 };
 CharacterRange CharactersInside(const TextLine& line, const CRect& area);
+
+/// Whether a whole line of text, of this extent, lies inside an area, so that all of its characters do.
+bool LineInside(CPoint origin, int escapement, CSize extent, const CRect& area);
 
 /// Whether the text holds characters that GDI may reorder or join with their neighbours, so that a part of it need not
 /// look like the same part of the whole.

@@ -18,6 +18,12 @@ struct Stroke
     bool operator==(const Stroke&) const = default;
 };
 
+/// A solid line one pixel wide: every kind of pen paints it alike.
+inline bool IsPlainPixelLine(const Stroke& stroke)
+{
+    return stroke.style == PS_SOLID && stroke.width == 1;
+}
+
 /// The colour that fills an area of this pattern.
 std::optional<COLORREF> FillColor(const tagPATTERNPROPERTY& pattern, COLORREF automatic);
 

@@ -32,21 +32,43 @@ auto GetSliceHandles(const tagPieItem& slice, CPoint labelPoint)
                       Midpoint(slice.ptCenter, slice.ptEnd)};
 }
 
-} // namespace
+void DrawSliceLine(CDC& dc, CPoint from, CPoint to)
+{
+    dc.MoveTo(from);
+    dc.LineTo(to);
+}
 
-void DrawSlice(CDC& dc, const tagPieItem& slice, double radius)
+/// In a chart's draw, a line ends as the chart's other lines do.
+void DrawSliceLine(CChartDC& dc, CPoint from, CPoint to)
+{
+    dc.Line(from, to);
+}
+
+template <class Context>
+void DrawSliceIn(Context& dc, const tagPieItem& slice, double radius)
 {
     if (radius > kLargestDrawnRadius)
         return;
     const SliceShape shape = ShapeOf(slice);
     if (shape == SliceShape::Line)
     {
-        dc.MoveTo(slice.ptCenter);
-        dc.LineTo(slice.ptStart);
+        DrawSliceLine(dc, slice.ptCenter, slice.ptStart);
         return;
     }
     // GDI draws counter-clockwise, and all the way round between equal ends.
     dc.Pie(GetSliceRect(slice, radius), shape == SliceShape::Disc ? slice.ptStart : slice.ptEnd, slice.ptStart);
+}
+
+} // namespace
+
+void DrawSlice(CDC& dc, const tagPieItem& slice, double radius)
+{
+    DrawSliceIn(dc, slice, radius);
+}
+
+void DrawSlice(CChartDC& dc, const tagPieItem& slice, double radius)
+{
+    DrawSliceIn(dc, slice, radius);
 }
 
 void CChart4Series::DrawSeries(CChartDC& dc)

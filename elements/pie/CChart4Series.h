@@ -61,3 +61,4 @@ private:
 
 /// Draws a slice in the pen and brush in use.
 void DrawSlice(CDC& dc, const tagPieItem& slice, double radius);
+void DrawSlice(CChartDC& dc, const tagPieItem& slice, double radius);

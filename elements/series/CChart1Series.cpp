@@ -32,20 +32,35 @@ void CChart1Series::DrawLine(CChartDC& dc) const
 {
     // The line joins the cells that hold values and runs past the others, also a blank or text cell in front of the
     // first value: it has no place on the value axis, so drawing from there would show a value the sheet does not hold.
+    // A segment takes the pen of the point that it ends at; those of one pen go to GDI together.
     const CPoint origin = Frame().GetChartOrigin();
-    std::optional<CPoint> previous;
+    std::vector<CPoint> run;
+    run.reserve(m_points.size());
+    std::optional<Stroke> runStroke;
+    const auto drawRun = [&] {
+        dc.UsePen(runStroke);
+        dc.Lines(run);
+    };
     for (int index = 0; index < GetPointCount(); ++index)
     {
         if (!IsPlotted(index))
             continue;
         const CPoint at = m_points[index] + origin;
-        if (previous)
+        if (!run.empty())
         {
-            dc.UsePen(LineStroke(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode), AutomaticPointColor(index)));
-            dc.Line(*previous, at);
+            const std::optional<Stroke> stroke =
+                LineStroke(PatternInForce(index, &tagPATTERNPROPERTY::nLineMode), AutomaticPointColor(index));
+            if (run.size() > 1 && stroke != runStroke)
+            {
+                drawRun();
+                run.erase(run.begin(), run.end() - 1);
+            }
+            runStroke = stroke;
         }
-        previous = at;
+        run.push_back(at);
     }
+    if (run.size() > 1)
+        drawRun();
 }
 
 void CChart1Series::DrawMarkers(CChartDC& dc)

@@ -38,7 +38,7 @@ void CChart3Series::DrawSeries(CChartDC& dc)
     }
     dc.UseBrush(FillColor(pattern, AutomaticColor(GetIndex())));
     dc.UsePen(BorderStroke(pattern, pattern.crBorder));
-    dc.Polygon(polygon);
+    dc.Band(polygon);
 }
 
 void CChart3Series::DrawSeriesHandles(CChartDC& dc, int index) const

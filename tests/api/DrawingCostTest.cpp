@@ -45,9 +45,9 @@ TEST(DrawingCost, AreasFarBeyondTheirStoredScaleAreCutToWhatShows)
         chart.series = {{L"North", {1e6, 5e5, 1e300}}, {L"South", {2e6, 1, 3e6}}};
         const GdiRecording::Calls calls = FirstDraw(chart);
         ASSERT_FALSE(calls.polygons.empty()) << type;
-        for (const std::vector<CPoint>& polygon : calls.polygons)
+        for (const DrawnPolygon& polygon : calls.polygons)
         {
-            for (const CPoint corner : polygon)
+            for (const CPoint corner : polygon.corners)
                 ASSERT_TRUE(CRect(-kReach, -kReach, kReach, kReach).PtInRect(corner))
                     << type << ": " << corner.x << ", " << corner.y;
         }

@@ -30,6 +30,8 @@ struct Playback
     GdiRecording::Calls calls;
     std::map<DWORD, LOGFONTW> fonts; ///< By handle number, as the metafile's records name them.
     LOGFONTW selected = StockFont(SYSTEM_FONT);
+    std::map<DWORD, bool> brushes; ///< Whether each fills, by handle number.
+    bool filling = true;           ///< The brush in use; a context starts with the stock white one.
 };
 
 void Select(Playback& playback, DWORD handle)
@@ -39,24 +41,34 @@ void Select(Playback& playback, DWORD handle)
         const int index = static_cast<int>(handle & ~kStockObject);
         if (index >= OEM_FIXED_FONT && index <= DEFAULT_GUI_FONT && index != DEFAULT_PALETTE)
             playback.selected = StockFont(index);
+        if (index <= NULL_BRUSH)
+            playback.filling = index != NULL_BRUSH;
     }
     else if (const auto font = playback.fonts.find(handle); font != playback.fonts.end())
         playback.selected = font->second;
+    else if (const auto brush = playback.brushes.find(handle); brush != playback.brushes.end())
+        playback.filling = brush->second;
 }
 
 int CALLBACK Collect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) noexcept
 {
     Playback& playback = *reinterpret_cast<Playback*>(data);
+    ++playback.calls.counts[record->iType];
     switch (record->iType)
     {
     case EMR_POLYGON: {
         const auto& polygon = *reinterpret_cast<const EMRPOLYGON*>(record);
-        playback.calls.polygons.push_back(Corners(polygon.aptl, polygon.cptl));
+        playback.calls.polygons.push_back({Corners(polygon.aptl, polygon.cptl), playback.filling});
         break;
     }
     case EMR_POLYGON16: {
         const auto& polygon = *reinterpret_cast<const EMRPOLYGON16*>(record);
-        playback.calls.polygons.push_back(Corners(polygon.apts, polygon.cpts));
+        playback.calls.polygons.push_back({Corners(polygon.apts, polygon.cpts), playback.filling});
+        break;
+    }
+    case EMR_CREATEBRUSHINDIRECT: {
+        const auto& created = *reinterpret_cast<const EMRCREATEBRUSHINDIRECT*>(record);
+        playback.brushes[created.ihBrush] = created.lb.lbStyle != BS_NULL;
         break;
     }
     case EMR_EXTCREATEFONTINDIRECTW: {
@@ -69,6 +81,7 @@ int CALLBACK Collect(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM
         break;
     case EMR_DELETEOBJECT:
         playback.fonts.erase(reinterpret_cast<const EMRDELETEOBJECT*>(record)->ihObject);
+        playback.brushes.erase(reinterpret_cast<const EMRDELETEOBJECT*>(record)->ihObject);
         break;
     case EMR_EXTTEXTOUTW: {
         const auto& text = *reinterpret_cast<const EMREXTTEXTOUTW*>(record);

@@ -3,8 +3,16 @@
 #include "classlib/base/CRect.h"
 #include "classlib/gdi/CDC.h"
 
+#include <map>
 #include <string>
 #include <vector>
+
+/// The corners of a polygon that a drawing handed over, and whether a brush filled it.
+struct DrawnPolygon
+{
+    std::vector<CPoint> corners;
+    bool filled = true;
+};
 
 /// A text that a drawing handed over, and the font that was selected for it.
 struct DrawnText
@@ -18,11 +26,15 @@ struct DrawnText
 class GdiRecording
 {
 public:
-    /// What was handed over: the corners of each polygon, and each text with its font, in the order of the calls.
+    /// What was handed over: each polygon, and each text with its font, in the order of the calls; and how many
+    /// calls of each kind were made, by their EMR_ record types.
     struct Calls
     {
-        std::vector<std::vector<CPoint>> polygons;
+        std::vector<DrawnPolygon> polygons;
         std::vector<DrawnText> texts;
+        std::map<DWORD, int> counts;
+
+        int Count(DWORD type) const { return counts.contains(type) ? counts.at(type) : 0; }
     };
 
     GdiRecording();

@@ -2,6 +2,7 @@
 #include "core/storage/FileVersion.h"
 #include "elements/legend/CChartPieLegend.h"
 #include "tests/support/DrawnChart.h"
+#include "tests/support/GdiRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,74 @@ TEST(Chart, PaintsNothingBeyondItsRectangle)
     const int painted = around.Bounds().Width() * around.Bounds().Height() - around.Count(DrawnChart::kPaper);
     EXPECT_GT(painted, 0);
     EXPECT_EQ(painted, place.Width() * place.Height() - around.Count(DrawnChart::kPaper, place));
+}
+
+TEST(Chart, ClipsItselfOnlyWhereTheHostsClipReachesBeyondIt)
+{
+    // A host that paints only its invalid part has clipped to it already, and a clip of the chart's own would send
+    // every stroke through a region.
+    const CRect place(100, 100, 300, 220);
+    const struct
+    {
+        CRect hostClip; ///< None: the host paints all, and a metafile cannot tell how far that is.
+        int clips;      ///< Made on the context, the host's included.
+    } cases[] = {{{}, 1}, {{120, 110, 250, 200}, 1}, {place, 1}, {{50, 150, 250, 200}, 2}, {{0, 0, 900, 900}, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.hostClip);
+        DrawnChart drawn(CHART_TYPE_LINE, {{1, 3, 2}, {2, 1, 3}}, place.Size(), place.TopLeft());
+        GdiRecording recording;
+        if (!c.hostClip.IsRectEmpty())
+            recording.Dc().IntersectClipRect(c.hostClip);
+        drawn.chart.m_pDC = &recording.Dc();
+        drawn.chart.Draw();
+        EXPECT_EQ(recording.Finish().Count(EMR_INTERSECTCLIPRECT), c.clips);
+
+        // What the host's clip leaves shows as in a draw without it, and nothing else is painted.
+        Canvas clipped(place.right + 100, place.bottom + 100, DrawnChart::kPaper);
+        if (!c.hostClip.IsRectEmpty())
+            clipped.Dc().IntersectClipRect(c.hostClip);
+        drawn.chart.m_pDC = &clipped.Dc();
+        drawn.chart.Draw();
+        Canvas whole(place.right + 100, place.bottom + 100, DrawnChart::kPaper);
+        drawn.chart.m_pDC = &whole.Dc();
+        drawn.chart.Draw();
+        const CRect shown = c.hostClip.IsRectEmpty() ? place : c.hostClip & place;
+        for (int y = 0; y < whole.Bounds().bottom; ++y)
+        {
+            for (int x = 0; x < whole.Bounds().right; ++x)
+            {
+                const COLORREF expected = shown.PtInRect({x, y}) ? whole.Pixel(x, y) : DrawnChart::kPaper;
+                ASSERT_EQ(clipped.Pixel(x, y), expected) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(Chart, PensWiderThanTheChartCostAFillOfWhatTheyCover)
+{
+    // Each stroke of such a pen paints all of the chart, where GDI would build a region the pen's size for every one.
+    constexpr int kPoints = 500;
+    std::vector<double> values;
+    for (int index = 0; index < kPoints; ++index)
+        values.push_back(index % 9);
+    DrawnChart drawn(CHART_TYPE_LINE | CHART_TYPE_NOMARKER, {values});
+    CChartData& data = drawn.Data();
+    std::vector<tagPATTERNPROPERTY*> patterns{
+        &data.m_patChartArea,  &data.m_patPlot,       &data.m_patLegend,     &data.m_axisX.patLine,
+        &data.m_axisX.patGrid, &data.m_axisY.patLine, &data.m_axisY.patGrid, &data.m_arrSeries[0].pattern};
+    for (tagPOINTPROPERTY& point : data.m_arrSeries[0].points)
+        patterns.push_back(&point.pattern);
+    for (tagPATTERNPROPERTY* pattern : patterns)
+        pattern->nLineWidth = 1024;
+
+    GdiRecording recording;
+    drawn.chart.m_pDC = &recording.Dc();
+    drawn.chart.Draw();
+    const GdiRecording::Calls calls = recording.Finish();
+    EXPECT_LT(calls.Count(EMR_LINETO) + calls.Count(EMR_POLYLINE16) + calls.Count(EMR_POLYGON16) +
+                  calls.Count(EMR_RECTANGLE),
+              20);
 }
 
 TEST(Chart, ElementsAreShiftedOrCutIntoTheChart)

@@ -107,6 +107,164 @@ TEST(ChartDC, PolygonsThatReachFarShowTheSameOnceCut)
     }
 }
 
+TEST(ChartDC, LinesOfOnePixelPaintWhatAGeometricPenPaintsLineByLine)
+{
+    // Slanted, level and upright lines, and points repeated, as a series makes them.
+    const std::vector<CPoint> paths[] = {{{10, 10}, {60, 40}, {90, 40}, {90, 90}, {150, 20}},
+                                         {{20, 100}, {40, 30}, {40, 30}, {70, 70}},
+                                         {{30, 30}, {120, 130}, {120, 130}},
+                                         {{5, 140}, {195, 140}},
+                                         {{50, 5}, {50, 145}, {51, 145}},
+                                         {{100, 75}, {100, 75}}};
+    const Stroke pen{RGB(0, 0, 200), 1, PS_SOLID, true};
+    SideBySide pictures;
+    for (const std::vector<CPoint>& path : paths)
+    {
+        for (const bool together : {true, false})
+        {
+            pictures.Draw(
+                [&](CChartDC& dc) {
+                    dc.UsePen(pen);
+                    if (together)
+                        dc.Lines(path);
+                    for (std::size_t end = 1; !together && end < path.size(); ++end)
+                        dc.Line(path[end - 1], path[end]);
+                },
+                [&](CDC& dc) {
+                    const LOGBRUSH ink{BS_SOLID, pen.color, 0};
+                    CPen geometric;
+                    geometric.CreatePen(PS_GEOMETRIC | PS_SOLID, 1, &ink);
+                    const CSelectGuard selected(dc, geometric);
+                    for (std::size_t end = 1; end < path.size(); ++end)
+                    {
+                        dc.MoveTo(path[end - 1]);
+                        dc.LineTo(path[end]);
+                    }
+                });
+            EXPECT_TRUE(pictures.Same()) << path[1].x << ", " << path[1].y << (together ? " together" : "");
+        }
+    }
+}
+
+TEST(ChartDC, APenThatCoversAllThatShowsPaintsWhatItWouldStroke)
+{
+    // Wider than the canvas, over the canvas or beside it, and narrower than its diagonal.
+    const Stroke pens[] = {{RGB(0, 120, 0), 600, PS_SOLID, true},
+                           {RGB(0, 120, 0), 260, PS_SOLID, true},
+                           {RGB(0, 120, 0), 600, PS_DASH, true}};
+    const std::vector<CPoint> shapes[] = {{{20, 20}, {180, 130}},
+                                          {{100, 40}, {100, 40}},
+                                          {{-200, 75}, {-150, 75}},
+                                          {{30, 30}, {170, 30}, {170, 120}, {30, 120}}};
+    SideBySide pictures;
+    for (const Stroke& pen : pens)
+    {
+        for (const std::vector<CPoint>& shape : shapes)
+        {
+            const bool closed = shape.size() > 2;
+            const CRect box(shape[0], shape[2 % shape.size()]);
+            for (const int kind : {0, 1})
+            {
+                if (kind == 1 && !closed)
+                    continue;
+                pictures.Draw(
+                    [&](CChartDC& dc) {
+                        dc.UsePen(pen);
+                        dc.UseBrush(RGB(200, 0, 0));
+                        if (!closed)
+                            dc.Line(shape[0], shape[1]);
+                        else if (kind == 0)
+                            dc.Polygon(shape);
+                        else
+                            dc.Outline(box, pen);
+                    },
+                    [&](CDC& dc) {
+                        const LOGBRUSH ink{BS_SOLID, pen.color, 0};
+                        CPen geometric;
+                        geometric.CreatePen(PS_GEOMETRIC | pen.style, pen.width, &ink);
+                        CBrush brush;
+                        if (kind == 1)
+                            brush.CreateStockObject(NULL_BRUSH);
+                        else
+                            brush.CreateSolidBrush(RGB(200, 0, 0));
+                        const CSelectGuard selectedPen(dc, geometric);
+                        const CSelectGuard selectedBrush(dc, brush);
+                        if (!closed)
+                        {
+                            dc.MoveTo(shape[0]);
+                            dc.LineTo(shape[1]);
+                        }
+                        else if (kind == 0)
+                            dc.Polygon(shape.data(), static_cast<int>(shape.size()));
+                        else
+                            dc.Rectangle(box);
+                    });
+                EXPECT_TRUE(pictures.Same())
+                    << pen.width << " round " << shape[0].x << ", " << shape[0].y << " kind " << kind;
+            }
+        }
+    }
+}
+
+TEST(ChartDC, BandsFilledInPiecesShowWhatTheyShowWhole)
+{
+    // Bands of 300 corners along each line: over a level line, dipping under it, lying on their side, and with runs
+    // of corners on one column, as categories narrower than a pixel have.
+    const auto band = [](auto lower, auto upper) {
+        constexpr int kAlong = 300;
+        std::vector<CPoint> corners;
+        for (int index = 0; index < kAlong; ++index)
+            corners.push_back(lower(index));
+        for (int index = kAlong - 1; index >= 0; --index)
+            corners.push_back(upper(index));
+        return corners;
+    };
+    const std::vector<CPoint> bands[] = {
+        band([](int i) { return CPoint(i / 2, 120); }, [](int i) { return CPoint(i / 2, 20 + i * 37 % 90); }),
+        band([](int i) { return CPoint(i / 2, 80); }, [](int i) { return CPoint(i / 2, 20 + i * 53 % 120); }),
+        band([](int i) { return CPoint(10, 145 - i / 2); },
+             [](int i) { return CPoint(10 + i * 31 % 180, 145 - i / 2); }),
+        band([](int i) { return CPoint(i / 7 * 4, 100 + i % 3); },
+             [](int i) { return CPoint(i / 7 * 4, 30 + i % 11); }),
+    };
+    const std::optional<Stroke> pens[] = {Stroke{RGB(0, 0, 0), 1, PS_SOLID, true},
+                                          Stroke{RGB(0, 0, 160), 3, PS_DASH, true}, std::nullopt};
+    constexpr COLORREF kFill = RGB(200, 60, 60);
+    SideBySide pictures;
+    for (const std::vector<CPoint>& corners : bands)
+    {
+        for (const std::optional<Stroke>& pen : pens)
+        {
+            for (const int fillMode : {ALTERNATE, WINDING})
+            {
+                pictures.Draw(
+                    [&](CChartDC& dc) {
+                        ::SetPolyFillMode(dc, fillMode);
+                        dc.UsePen(pen);
+                        dc.UseBrush(kFill);
+                        dc.Band(corners);
+                    },
+                    [&](CDC& dc) {
+                        const LOGBRUSH ink{BS_SOLID, pen ? pen->color : 0, 0};
+                        CPen plainPen;
+                        if (pen)
+                            plainPen.CreatePen(PS_GEOMETRIC | pen->style, pen->width, &ink);
+                        else
+                            plainPen.CreateStockObject(NULL_PEN);
+                        CBrush brush;
+                        brush.CreateSolidBrush(kFill);
+                        const CSelectGuard selectedPen(dc, plainPen);
+                        const CSelectGuard selectedBrush(dc, brush);
+                        ::SetPolyFillMode(dc, fillMode);
+                        dc.Polygon(corners.data(), static_cast<int>(corners.size()));
+                    });
+                ASSERT_TRUE(pictures.Same()) << corners[1].x << ", " << corners[1].y << " with "
+                                             << (pen ? pen->width : 0) << " in mode " << fillMode;
+            }
+        }
+    }
+}
+
 TEST(ChartDC, TextsThatRunOutOfSightShowTheSameOnceCut)
 {
     struct Case
@@ -149,11 +307,15 @@ TEST(ChartDC, TextsThatRunOutOfSightShowTheSameOnceCut)
     }
 }
 
-TEST(ChartDC, TextsInCellsThatRunOutOfSightShowTheSameOnceCut)
+TEST(ChartDC, TextsInCellsShowAsDrawTextPutsThemAndTheSameOnceCut)
 {
-    const std::wstring text = L"Quarterly sales 销售额 North and South, 图表 and more";
+    // Short texts that fit, and a long one that runs out of its cell and out of sight.
+    const std::wstring texts[] = {L"Quarterly sales 销售额 North and South, 图表 and more", L"12.5", L"-0.75%"};
+    constexpr UINT kLine = DT_VCENTER | DT_SINGLELINE;
+    const UINT formats[] = {DT_LEFT | kLine | DT_NOPREFIX, DT_CENTER | kLine | DT_NOPREFIX, DT_RIGHT | DT_VCENTER,
+                            DT_CENTER | DT_VCENTER, DT_CENTER | kLine | DT_NOCLIP};
     SideBySide pictures;
-    for (const int height : {-90, -25})
+    for (const int height : {-90, -25, -13})
     {
         LOGFONTW look{};
         look.lfHeight = height;
@@ -161,24 +323,26 @@ TEST(ChartDC, TextsInCellsThatRunOutOfSightShowTheSameOnceCut)
         CFont font;
         font.CreateFontIndirect(&look);
         for (const CRect cell : {CRect(20, 40, 121, 71), CRect(-300, 10, 180, 140), CRect(30, 60, 130, 90),
-                                 CRect(20, 40, 4000, 71), CRect(20, 200, 4000, 300)})
+                                 CRect(20, 40, 4000, 71), CRect(20, 200, 4000, 300), CRect(60, 50, 75, 61)})
         {
-            for (const bool centred : {false, true})
+            for (const std::wstring& text : texts)
             {
-                pictures.Draw(
-                    [&](CChartDC& dc) {
-                        dc.UseFont(look, RGB(0, 0, 0));
-                        dc.TextInCell(text, cell, centred);
-                    },
-                    [&](CDC& dc) {
-                        const CSelectGuard selected(dc, font);
-                        dc.SetBkMode(TRANSPARENT);
-                        dc.DrawText(text, cell,
-                                    (centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-                    });
-                EXPECT_TRUE(pictures.Same()) << height << (centred ? " centred in " : " in ") << cell.left << ", "
-                                             << cell.top << ", " << cell.right << ", " << cell.bottom;
-                EXPECT_TRUE(centred || (pictures.Inked() > 0) == (cell.top < SideBySide::kSize.cy));
+                for (const UINT format : formats)
+                {
+                    pictures.Draw(
+                        [&](CChartDC& dc) {
+                            dc.UseFont(look, RGB(0, 0, 0));
+                            dc.TextInCell(text, cell, format);
+                        },
+                        [&](CDC& dc) {
+                            const CSelectGuard selected(dc, font);
+                            dc.SetBkMode(TRANSPARENT);
+                            dc.DrawText(text, cell, format);
+                        });
+                    EXPECT_TRUE(pictures.Same())
+                        << height << " in " << cell.left << ", " << cell.top << ", " << cell.right << ", "
+                        << cell.bottom << " as " << format << ": " << text.size();
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "elements/series/CChart2Series.h"
 #include "tests/support/DrawnChart.h"
 #include "tests/support/FakeWorkbook.h"
+#include "tests/support/GdiRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,66 @@ TEST(SeriesDrawing, APointHasItsOwnLookOrItsSeries)
 
     line.Data().m_arrSeries[0].pattern.nLineMode = MODE_NONE;
     EXPECT_EQ(line.Draw().canvas.Count(kGreen), 0);
+}
+
+TEST(SeriesDrawing, ThousandsOfPointsCostGdiACallALookAndAPenAndBrushAMarkerColour)
+{
+    constexpr int kPoints = 2000;
+    DrawnChart::Table series(2);
+    for (int index = 0; index < kPoints; ++index)
+    {
+        series[0].push_back(index % 7);
+        series[1].push_back(index % 5);
+    }
+    DrawnChart drawn(kLine, series);
+    // A point of its own look in the middle of the second line breaks the line there.
+    drawn.Data().m_arrSeries[1].points[kPoints / 2].pattern.crLine = kGreen;
+    GdiRecording recording;
+    drawn.chart.m_pDC = &recording.Dc();
+    drawn.chart.Draw();
+    const GdiRecording::Calls calls = recording.Finish();
+
+    EXPECT_EQ(calls.Count(EMR_POLYLINE16) + calls.Count(EMR_POLYLINE), 4);
+    EXPECT_LT(calls.Count(EMR_CREATEPEN) + calls.Count(EMR_EXTCREATEPEN), 20);
+    EXPECT_LT(calls.Count(EMR_CREATEBRUSHINDIRECT), 20);
+    // Categories narrower than a pixel share their ticks.
+    EXPECT_LT(calls.Count(EMR_LINETO), drawn.Data().m_rcPlot.Width() + 20);
+}
+
+TEST(SeriesDrawing, AnAreaOfThousandsOfPointsIsFilledInPiecesOfAFewCorners)
+{
+    constexpr int kPoints = 2000;
+    constexpr std::size_t kMostCorners = 2 * 33;
+    DrawnChart::Table series(2);
+    for (int index = 0; index < kPoints; ++index)
+    {
+        series[0].push_back(index % 7);
+        series[1].push_back(index % 5);
+    }
+    for (const DWORD type : {kArea, kArea | kStacked, kArea | CHART_TYPE_HORIZONTAL})
+    {
+        SCOPED_TRACE(type);
+        DrawnChart drawn(type, series);
+        GdiRecording recording;
+        drawn.chart.m_pDC = &recording.Dc();
+        drawn.chart.Draw();
+        int pieces = 0;
+        int outlines = 0;
+        for (const DrawnPolygon& polygon : recording.Finish().polygons)
+        {
+            if (polygon.filled)
+            {
+                ++pieces;
+                EXPECT_LE(polygon.corners.size(), kMostCorners);
+            }
+            else
+            {
+                outlines += polygon.corners.size() == 2 * kPoints ? 1 : 0;
+            }
+        }
+        EXPECT_GE(pieces, 2 * kPoints / 32);
+        EXPECT_EQ(outlines, 2);
+    }
 }
 
 TEST(SeriesDrawing, TheLineRunsPastACellThatIsNotPlotted)
