@@ -171,7 +171,8 @@ bool CChartData::SetCustomYMinMax(double min, double max, int kind)
 void CChartData::ReleaseUnshownLimits()
 {
     m_bFixedMin = m_bFixedMin && std::isfinite(m_dFixedMin);
-    m_bFixedMax = m_bFixedMax && std::isfinite(m_dFixedMax) && !(m_bFixedMin && m_dFixedMax <= m_dFixedMin);
+    const bool aboveMinimum = !m_bFixedMin || m_dFixedMax > m_dFixedMin;
+    m_bFixedMax = m_bFixedMax && std::isfinite(m_dFixedMax) && aboveMinimum;
 }
 
 int CChartData::GetCustomYMinMax(double* min, double* max) const
