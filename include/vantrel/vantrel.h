@@ -15,7 +15,8 @@
 ///    the data of a chart that has none yet (see CreateChartData).
 ///  - A null pointer where it needs a text, a list, an array, a buffer, a rectangle, a result or a file raises a
 ///    CInvalidArgException too, once the sheet, and a chart marked [ignores], have been found. Null means something
-///    only where its lines say so. Windows, host objects and callbacks may be null, and a null LPCWSTR is an empty text.
+///    only where its lines say so. Windows, host objects and callbacks may be null, and a null LPCWSTR is an empty
+///    text.
 ///  - Exceptions are the class library's: thrown by pointer, and deleted by whoever catches them.
 ///  - Arguments stay the host's and are not kept, except for windows and host objects, which must outlive the charts.
 ///  - Text buffers are the host's to size: 250 characters hold any title or data label; names and references are
