@@ -4,10 +4,7 @@
 
 BOOL SetChartType(DWORD type, int chart, int sheet, CSheetChartArray* doc)
 {
-    return WithChart(doc, sheet, chart, [&](CChart& c) {
-        c.SetChartType(type);
-        return TRUE;
-    });
+    return WithChart(doc, sheet, chart, [&](CChart& c) { return c.SetChartType(type); });
 }
 
 void SetDrawMode(int chart, DWORD type, int sheet, CSheetChartArray* doc)

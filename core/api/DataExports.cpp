@@ -51,12 +51,18 @@ void SetChartData(int chart, CArray<double, double>* values, int series, int, in
 
 BOOL SetSeriesName(int chart, CString* name, int series, int sheet, CSheetChartArray* doc)
 {
-    return ChangeData(doc, sheet, chart, [&](CChartData& data) { data.SetSeriesName(series, *name); });
+    return ChangeData(doc, sheet, chart, [&](CChartData& data) {
+        Require(name);
+        data.SetSeriesName(series, *name);
+    });
 }
 
 void GetSeriesName(int chart, LPWSTR name, int series, int sheet, CSheetChartArray* doc)
 {
-    WithData(doc, sheet, chart, [&](CChartData& data) { CopyOut(name, data.GetSeriesName(series)); });
+    WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(name);
+        CopyOut(name, data.GetSeriesName(series));
+    });
 }
 
 int GetSeriesCount(int chart, int sheet, CSheetChartArray* doc)
@@ -67,6 +73,7 @@ int GetSeriesCount(int chart, int sheet, CSheetChartArray* doc)
 BOOL SetXSign(int chart, CStringArray* labels, CString* range, int sheet, CSheetChartArray* doc)
 {
     return ChangeData(doc, sheet, chart, [&](CChartData& data) {
+        Require(labels, range);
         data.m_arrCategories = *labels;
         data.m_strCategoryRange = *range;
     });
@@ -74,12 +81,16 @@ BOOL SetXSign(int chart, CStringArray* labels, CString* range, int sheet, CSheet
 
 void GetXSign(int chart, LPWSTR range, int sheet, CSheetChartArray* doc)
 {
-    WithData(doc, sheet, chart, [&](CChartData& data) { CopyOut(range, data.m_strCategoryRange); });
+    WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(range);
+        CopyOut(range, data.m_strCategoryRange);
+    });
 }
 
 int SetChartDataArea(CStringArray* ranges, int chart, int sheet, CSheetChartArray* doc)
 {
     return WithSheet<-1>(doc, sheet, [&](CSheetChart& s) {
+        Require(ranges);
         for (const CString& range : *ranges)
             s.ChartAt(chart).Data().m_arrRanges.Add(range);
         return 1;
@@ -89,6 +100,7 @@ int SetChartDataArea(CStringArray* ranges, int chart, int sheet, CSheetChartArra
 BOOL GetChartDataArea(LPWSTR ranges, int chart, int sheet, CSheetChartArray* doc)
 {
     return WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(ranges);
         AppendJoined(ranges, data.m_arrRanges);
         return TRUE;
     });
@@ -97,6 +109,7 @@ BOOL GetChartDataArea(LPWSTR ranges, int chart, int sheet, CSheetChartArray* doc
 BOOL GetChartSeriesNameArea(LPWSTR cells, int chart, int sheet, CSheetChartArray* doc)
 {
     return WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(cells);
         AppendJoined(cells, IsPieChart(&data) ? CStringArray{data.m_strCategoryRange} : data.m_arrNameRefs);
         return TRUE;
     });

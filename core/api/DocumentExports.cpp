@@ -31,14 +31,20 @@ void AdjustDataPageLabel(LPCWSTR oldName, LPCWSTR newName, CSheetChartArray* doc
 
 BOOL Save(CFile* file, int sheet, CSheetChartArray* doc)
 {
-    return WithSheet(doc, sheet, [&](CSheetChart& s) { return s.Save(file); });
+    return WithSheet(doc, sheet, [&](CSheetChart& s) {
+        Require(file);
+        return s.Save(file);
+    });
 }
 
 BOOL Load(CFile* file, int sheet, CSheetChartArray* doc, BOOL legacy, int versionMajor, int versionMinor)
 {
     g_nFileVerMajor = versionMajor;
     g_nFileVerMinor = versionMinor;
-    return With(doc, [&](CSheetChartArray& d) { return d.GrowToSheet(sheet).Load(file, legacy); });
+    return With(doc, [&](CSheetChartArray& d) {
+        Require(file);
+        return d.GrowToSheet(sheet).Load(file, legacy);
+    });
 }
 
 void Localize(LANGID language)

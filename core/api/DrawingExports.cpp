@@ -2,14 +2,18 @@
 
 #include "core/api/Entry.h"
 
+// Without a device context nothing is drawn, and nothing is read: a re-read that was asked for waits for a real draw.
+
 void DrawChart(int chart, CDC* dc, int sheet, CSheetChartArray* doc)
 {
-    WithSheet(doc, sheet, [&](CSheetChart& s) { s.DrawChart(chart, dc); });
+    if (dc)
+        WithSheet(doc, sheet, [&](CSheetChart& s) { s.DrawChart(chart, dc); });
 }
 
 void DrawAllChart(CDC* dc, int sheet, CSheetChartArray* doc)
 {
-    WithSheet(doc, sheet, [&](CSheetChart& s) { s.DrawAllChart(dc); });
+    if (dc)
+        WithSheet(doc, sheet, [&](CSheetChart& s) { s.DrawAllChart(dc); });
 }
 
 void RefreshChart(int chart, int sheet, CSheetChartArray* doc)
@@ -20,13 +24,21 @@ void RefreshChart(int chart, int sheet, CSheetChartArray* doc)
 void SetChartRect(int chart, const RECT* rect, int sheet, CSheetChartArray* doc, BOOL maximized)
 {
     WithSheet(doc, sheet, [&](CSheetChart& s) {
+        if (!s.FindChart(chart))
+            return;
+        Require(rect);
         s.SetChartRect(chart, HostRect(rect->left, rect->top, rect->right, rect->bottom), maximized);
     });
 }
 
 void GetChartRect(int chart, RECT* rect, int sheet, CSheetChartArray* doc)
 {
-    WithSheet(doc, sheet, [&](CSheetChart& s) { s.GetChartRect(chart, *rect); });
+    WithSheet(doc, sheet, [&](CSheetChart& s) {
+        if (!s.FindChart(chart))
+            return;
+        Require(rect);
+        s.GetChartRect(chart, *rect);
+    });
 }
 
 BOOL IsMaximize(int chart, int sheet, CSheetChartArray* doc)

@@ -79,6 +79,14 @@ inline CRect HostRect(int left, int top, int right, int bottom)
     return LimitRect({left, top, right, bottom});
 }
 
+/// Raises for a null pointer of the host: the exports take null only where their lines say so.
+template <class... T>
+void Require(const T*... pointers)
+{
+    if (((pointers == nullptr) || ...))
+        AfxThrowInvalidArgException();
+}
+
 /// Fills a buffer of the host, who vouches for its size.
 inline void CopyOut(LPWSTR buffer, std::wstring_view text)
 {

@@ -55,7 +55,8 @@ void OnKillFocus(HWND, int sheet, CSheetChartArray* doc)
 
 BOOL PreTranslateMessage(MSG* message, int sheet, CSheetChartArray* doc)
 {
-    WithSheet(doc, sheet, [&](CSheetChart& s) { s.PreTranslateMessage(message); });
+    if (message)
+        WithSheet(doc, sheet, [&](CSheetChart& s) { s.PreTranslateMessage(message); });
     return FALSE;
 }
 
@@ -76,5 +77,8 @@ int IsModified(int sheet, CSheetChartArray* doc)
 
 void GetPointSeries(UINT, int x, int y, int sheet, CSheetChartArray* doc, int* point, int* series, int* chart)
 {
-    WithSheet(doc, sheet, [&](CSheetChart& s) { s.GetPointSeries(HostPoint(x, y), *point, *series, *chart); });
+    WithSheet(doc, sheet, [&](CSheetChart& s) {
+        Require(point, series, chart);
+        s.GetPointSeries(HostPoint(x, y), *point, *series, *chart);
+    });
 }

@@ -77,7 +77,10 @@ void SetChartFont(int chart, LOGFONTW font, int sheet, CSheetChartArray* doc)
 
 void GetChartFont(int chart, LOGFONTW* font, int sheet, CSheetChartArray* doc)
 {
-    WithData(doc, sheet, chart, [&](CChartData& data) { *font = data.m_lfChart; });
+    WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(font);
+        *font = data.m_lfChart;
+    });
 }
 
 void SetFontColor(int chart, COLORREF color, int sheet, CSheetChartArray* doc)
@@ -87,7 +90,10 @@ void SetFontColor(int chart, COLORREF color, int sheet, CSheetChartArray* doc)
 
 void GetFontColor(int chart, COLORREF* color, int sheet, CSheetChartArray* doc)
 {
-    WithData(doc, sheet, chart, [&](CChartData& data) { *color = data.m_crChart; });
+    WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(color);
+        *color = data.m_crChart;
+    });
 }
 
 void SetChartElementFont(LPCWSTR face, int height, int element, int chart, int sheet, CSheetChartArray* doc)
@@ -105,6 +111,7 @@ void SetChartElementFont(LPCWSTR face, int height, int element, int chart, int s
 void GetChartElementFont(CString* face, int* height, int element, int chart, int sheet, CSheetChartArray* doc)
 {
     WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(face, height);
         const LOGFONTW font = FontOf(data, element);
         *face = font.lfFaceName;
         *height = font.lfHeight;
@@ -128,6 +135,7 @@ void GetChartElementFontStyle(int* underline, int* italic, int* weight, int* str
                               int sheet, CSheetChartArray* doc)
 {
     WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(underline, italic, weight, strikeOut);
         const LOGFONTW font = FontOf(data, element);
         *underline = font.lfUnderline;
         *italic = font.lfItalic;
@@ -149,6 +157,7 @@ void SetChartElementFontColor(COLORREF color, int element, int chart, int sheet,
 void GetChartElementFontColor(COLORREF* color, int element, int chart, int sheet, CSheetChartArray* doc)
 {
     WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(color);
         if (const COLORREF* stored = StyleOf(data, element).textColor)
             *color = *stored;
     });
@@ -168,6 +177,7 @@ void SetChartBorderColor(COLORREF color, int element, int chart, int sheet, CShe
 void GetChartBorderColor(COLORREF* color, int element, int chart, int sheet, CSheetChartArray* doc)
 {
     WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(color);
         if (const tagPATTERNPROPERTY* line = StyleOf(data, element).line)
             *color = line->crBorder;
     });
@@ -187,6 +197,7 @@ void SetChartBkColor(COLORREF color, int element, int chart, int sheet, CSheetCh
 void GetChartBkColor(COLORREF* color, int element, int chart, int sheet, CSheetChartArray* doc)
 {
     WithData(doc, sheet, chart, [&](CChartData& data) {
+        Require(color);
         if (const tagPATTERNPROPERTY* fill = StyleOf(data, element).fill)
             *color = fill->crFill;
     });

@@ -1,6 +1,7 @@
 #include "core/chart/CChart.h"
 
 #include "core/chart/CSheetChart.h"
+#include "core/model/ChartType.h"
 #include "core/model/ResourceText.h"
 #include "dialogs/wizard/CChartSheet.h"
 #include "dialogs/wizard/CPropSheetGroup.h"
@@ -16,20 +17,6 @@
 
 namespace
 {
-
-/// A type word without a family that stored charts may carry, and that has always had a pie's legend.
-constexpr DWORD kReservedPieType = 0x10;
-
-/// The lowest family bit decides; a word without one is drawn as the lines of a new chart.
-DWORD FamilyOf(DWORD type)
-{
-    for (const DWORD family : {CHART_TYPE_LINE, CHART_TYPE_COLUMN, CHART_TYPE_AREA, CHART_TYPE_PIE})
-    {
-        if (type & family)
-            return family;
-    }
-    return CHART_TYPE_LINE;
-}
 
 std::unique_ptr<CChartFrame> MakeFrame(CChart& chart)
 {
@@ -77,20 +64,26 @@ void CChart::SetHost(CWnd* pWnd, CWnd* pHost)
 
 void CChart::AdoptData(std::unique_ptr<CChartData> data)
 {
-    if (data.get() != m_pData)
+    if (data.get() == m_pData)
+    {
+        std::ignore = data.release(); // the chart owns it already
+    }
+    else
     {
         CloseSheet();
         DropElements();
+        m_pOwnedData = std::move(data);
+        m_pData = m_pOwnedData.get();
     }
-    m_pData = data.get();
-    std::ignore = m_pOwnedData.release();
-    m_pOwnedData = std::move(data);
     if (m_pData)
         m_pData->m_pChart = this;
 }
 
 void CChart::SetDataHandle(CChartData* pData)
 {
+    // The host holds the previous handle, and may give it to another chart.
+    if (pData != m_pData)
+        std::ignore = m_pOwnedData.release();
     AdoptData(std::unique_ptr<CChartData>(pData));
 }
 
@@ -161,11 +154,13 @@ void CChart::RemoveSeries(int nSeries)
     }
 }
 
-void CChart::SetChartType(DWORD type)
+bool CChart::SetChartType(DWORD type)
 {
     CChartData& data = Data();
+    if (!IsChartType(type))
+        return false;
     if (type == data.m_dwType)
-        return;
+        return true;
 
     // The scale and the boxes that a loaded chart would keep were made for its old type.
     if (data.m_bLoaded)
@@ -179,6 +174,7 @@ void CChart::SetChartType(DWORD type)
         CreateLegend();
         CreateFrame(type);
     }
+    return true;
 }
 
 DWORD CChart::GetChartType() const
@@ -221,7 +217,7 @@ void CChart::CreateLegend()
 {
     if (m_pLegend || !m_pData)
         return;
-    if (m_pData->m_dwType == CHART_TYPE_PIE || m_pData->m_dwType == kReservedPieType)
+    if (IsPie())
         m_pLegend = std::make_unique<CChartPieLegend>(*this);
     else
         m_pLegend = std::make_unique<CChartLegend>(*this);

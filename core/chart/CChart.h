@@ -65,7 +65,7 @@ public:
     // Binding and data (CChart.cpp)
 
     void SetHost(CWnd* pWnd, CWnd* pHost);
-    /// Takes over a data object and links it to this chart. The previous one is left to whoever holds its handle.
+    /// Takes over a data object and links it to this chart, destroying the one that it had.
     void AdoptData(std::unique_ptr<CChartData> data);
     /// Takes over the host's data handle, which may be null. The previous one is left to the host.
     void SetDataHandle(CChartData* pData);
@@ -78,7 +78,8 @@ public:
     bool AddSeriesValues(CArray<double, double>* values, int nSeries);
     /// Takes a series out of the data, the legend and the plot. Its element may be the caller.
     void RemoveSeries(int nSeries);
-    void SetChartType(DWORD type);
+    /// False, and the type kept, for a word that is none of the chart types.
+    bool SetChartType(DWORD type);
     DWORD GetChartType() const;
     bool IsPie() const;
     bool IsHorizontalBar() const;
@@ -105,6 +106,10 @@ public:
     void CreateTracker(int left, int top, int right, int bottom);
     /// Gives the chart the place and size of its tracker.
     void ApplyTrackerRect();
+    /// Gives the chart, drawn or not, the place that the host has set since the last draw, as that draw would.
+    void TakeHostPlace();
+    /// Whether the host has set a place since the last draw that differs from the one that the data holds.
+    bool AwaitsHostPlace() const;
     /// Puts the chart and its trackers where loaded or copied data says.
     void ApplyStoredRects();
     void Layout();

@@ -135,13 +135,33 @@ void CChart::ApplyTrackerRect()
     {
         data.ScaleToRect(rect, IsPie());
         data.m_bModified = true;
-        m_pFrame->UpdatePlotRect();
-        m_pFrame->UpdateReferenceSize(false);
+        // A chart that has not been drawn yet builds its frame from the data.
+        if (m_pFrame)
+        {
+            m_pFrame->UpdatePlotRect();
+            m_pFrame->UpdateReferenceSize(false);
+        }
     }
     // A size that the chart cannot take is given up, or it would count as a change at every draw.
     if (!m_bTracking)
         m_pTracker->m_rect = WindowRect();
     SyncElementTrackers();
+}
+
+void CChart::TakeHostPlace()
+{
+    if (!AwaitsHostPlace())
+        return;
+    ApplyTrackerRect();
+    m_bPlacedByHost = false;
+}
+
+bool CChart::AwaitsHostPlace() const
+{
+    // Data without series takes no size, so it keeps the host's until it has some.
+    const CChartData* data = m_pData;
+    return m_bPlacedByHost && m_pTracker && data && !data->IsEmpty() &&
+           m_pTracker->m_rect != data->m_rcChart + data->m_ptOrg;
 }
 
 void CChart::ApplyStoredRects()

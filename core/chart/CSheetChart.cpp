@@ -223,7 +223,10 @@ bool CSheetChart::Save(CFile* file)
         return false;
     for (const int index : m_zOrder)
     {
-        CChartData& data = ChartAt(index).Data();
+        // A sheet that the user has not opened yet has charts that were never drawn where the host put them.
+        CChart& chart = ChartAt(index);
+        chart.TakeHostPlace();
+        CChartData& data = chart.Data();
         if (!data.Save(*file))
             return false;
         data.m_bModified = false;
@@ -235,14 +238,16 @@ bool CSheetChart::Save(CFile* file)
 bool CSheetChart::Load(CFile* file, bool legacy)
 {
     std::int32_t count = 0;
-    if (!ReadCount(*file, count))
+    if (!ReadCount(*file, count) || count < 0)
         return false;
     for (int i = 0; i < count; ++i)
     {
-        CChart& chart = AddOnTop(std::make_unique<CChart>(this, nullptr, nullptr));
-        chart.AdoptData(std::make_unique<CChartData>());
-        if (!(legacy ? chart.Data().LoadLegacy(*file) : chart.Data().Load(*file)))
+        // A damaged record leaves nothing behind: a chart without its data could neither be seen nor removed.
+        auto chart = std::make_unique<CChart>(this, nullptr, nullptr);
+        chart->AdoptData(std::make_unique<CChartData>());
+        if (!(legacy ? chart->Data().LoadLegacy(*file) : chart->Data().Load(*file)))
             return false;
+        AddOnTop(std::move(chart));
     }
     return true;
 }

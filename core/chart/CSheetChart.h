@@ -102,7 +102,8 @@ public:
 
     /// Writes the count and the records, bottom first; nothing at all for a sheet without charts.
     bool Save(CFile* file);
-    /// Appends what Save wrote. A chart whose record is damaged stays in the sheet, empty.
+    /// Appends what Save wrote. False for a negative count or a record that is damaged or cut off: the charts read
+    /// whole before it stay, and the damaged one is not added.
     bool Load(CFile* file, bool legacy);
 
     /// The sheet's position in its document, which keeps it up to date.

@@ -156,7 +156,7 @@ bool CSheetChart::IsActive() const
 bool CSheetChart::IsModified() const
 {
     return m_bRearranged || std::ranges::any_of(m_charts, [](const auto& chart) {
-               return chart->m_pData && chart->m_pData->m_bModified;
+               return chart->m_pData && (chart->m_pData->m_bModified || chart->AwaitsHostPlace());
            });
 }
 

@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <limits>
 
@@ -145,13 +146,23 @@ void CChartData::SetDataSignKind(int choice)
 
 bool CChartData::SetCustomYMinMax(double min, double max, int kind)
 {
-    const bool refused = kind == kFixedBoth && max < min;
-    const bool both = kind == kFixedBoth && !refused;
+    const bool fixesMin = kind == kFixedMinimum || kind == kFixedBoth;
+    const bool fixesMax = kind == kFixedMaximum || kind == kFixedBoth;
+    if ((fixesMin && !std::isfinite(min)) || (fixesMax && !std::isfinite(max)) || (fixesMin && fixesMax && min == max))
+        return false;
+    const bool reversed = fixesMin && fixesMax && max < min;
     m_dFixedMin = min;
     m_dFixedMax = max;
-    m_bFixedMin = both || kind == kFixedMinimum;
-    m_bFixedMax = both || kind == kFixedMaximum;
-    return !refused;
+    m_bFixedMin = fixesMin && !reversed;
+    m_bFixedMax = fixesMax && !reversed;
+    return !reversed;
+}
+
+void CChartData::ReleaseUnshownLimits()
+{
+    m_bFixedMin = m_bFixedMin && std::isfinite(m_dFixedMin);
+    const bool aboveMinimum = !m_bFixedMin || m_dFixedMax > m_dFixedMin;
+    m_bFixedMax = m_bFixedMax && std::isfinite(m_dFixedMax) && aboveMinimum;
 }
 
 int CChartData::GetCustomYMinMax(double* min, double* max) const

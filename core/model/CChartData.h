@@ -98,8 +98,13 @@ public:
 
     // Value axis.
 
-    /// Stores both values and fixes those that `kind` names. Gives false, fixing neither, for both with max < min.
+    /// Stores both values and fixes those that `kind` names. Gives false, fixing neither, for both with max < min;
+    /// gives false and changes nothing for limits that no axis can show: a fixed one that is not a finite number, or
+    /// both at one value.
     bool SetCustomYMinMax(double min, double max, int kind);
+    /// Lets go of the limits that a record may hold and no axis can show, as the axis does when it draws: a fixed
+    /// one that is not a finite number, and a maximum fixed at or below the fixed minimum.
+    void ReleaseUnshownLimits();
     /// Writes both stored values (a null pointer is skipped) and gives the kind that is in force, 0 for none.
     int GetCustomYMinMax(double* min, double* max) const;
     /// The decimals that a dragged value keeps in its cell: one more than the axis step has.

@@ -15,9 +15,10 @@ CChartData NewDataLinkedLike(const CChartData& data)
     return fresh;
 }
 
-/// Sets the counts from what was read, and gives every value a point record.
-void CompleteSeries(CChartData& data)
+/// Sets the counts from what was read, gives every value a point record, and keeps only limits that the axis shows.
+void CompleteRecord(CChartData& data)
 {
+    data.ReleaseUnshownLimits();
     data.m_nSeriesCount = data.SeriesCount();
     for (int series = 0; series < data.SeriesCount(); ++series)
     {
@@ -34,7 +35,7 @@ bool LoadRecord(CChartData& data, CRecordReader reader)
     return Succeeds([&] {
         CChartData loaded = data;
         record::ChartFields(reader, loaded);
-        CompleteSeries(loaded);
+        CompleteRecord(loaded);
         loaded.m_bLoaded = true;
         data = std::move(loaded);
     });

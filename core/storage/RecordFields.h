@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/model/CChartData.h"
+#include "core/model/ChartType.h"
 #include "core/model/Numeric.h"
 #include "core/model/Rectangles.h"
 #include "core/storage/FileVersion.h"
@@ -135,7 +136,7 @@ int HeadFields(auto& io, auto& data)
     io.Value(data.m_nSeriesUnit);
     io.Value(data.m_rcChart, LimitRect);
     io.Value(data.m_crChart);
-    io.Value(data.m_dwType);
+    io.Value(data.m_dwType, NearestChartType);
     const int seriesCount = io.Count(data.SeriesCount());
     io.Value(data.m_rcPlot, LimitRect);
     io.Value(data.m_rcLayout, LimitRect);

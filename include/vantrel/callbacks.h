@@ -18,7 +18,9 @@ inline constexpr int CELL_NO_SHEET = -1;
 /// The size, in UTF-16 units with the terminator, of the buffer that the two reference-text callbacks fill.
 inline constexpr int CELL_REF_CAPACITY = 256;
 
-/// Gives 0 or 2 for a cell that is plotted; any other kind leaves a gap in its series.
+/// Gives the kind of a cell in the host's own numbering, which is not GetCellValue's: kinds 0 and 2 mark a cell whose
+/// value is plotted, any other kind leaves a gap in its series. So an empty cell that should leave a gap gets a kind
+/// such as 1, not CELL_EMPTY.
 using GetCellKindProc = int(__cdecl*)(int col, int row, int sheet, CWnd* host);
 
 /// Gives TRUE, and the coordinates, when `ref` names one cell.

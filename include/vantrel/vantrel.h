@@ -13,6 +13,10 @@
 ///  - A `chart` that does not exist is either ignored in the same way, marked [ignores], or raises a
 ///    CInvalidArgException, marked [raises]. A series or point that does not exist raises it, and so does asking for
 ///    the data of a chart that has none yet (see CreateChartData).
+///  - A null pointer where it needs a text, a list, an array, a buffer, a rectangle, a result or a file raises a
+///    CInvalidArgException too, once the sheet, and a chart marked [ignores], have been found. Null means something
+///    only where its lines say so. Windows, host objects and callbacks may be null, and a null LPCWSTR is an empty
+///    text.
 ///  - Exceptions are the class library's: thrown by pointer, and deleted by whoever catches them.
 ///  - Arguments stay the host's and are not kept, except for windows and host objects, which must outlive the charts.
 ///  - Text buffers are the host's to size: 250 characters hold any title or data label; names and references are
@@ -68,7 +72,7 @@ void AdjustDataPageLabel(LPCWSTR oldName, LPCWSTR newName, CSheetChartArray* doc
 int CreateChart(HWND window, CWnd* host, int sheet, CSheetChartArray* doc);
 /// Destroys a chart; later charts move down by one index. The host repaints. [ignores]
 void DestroyChart(int chart, int sheet, CSheetChartArray* doc);
-/// Gives a chart new, empty data, which the chart owns; data that it had before passes to the host. The chart is
+/// Gives a chart new, empty data, which the chart owns; data that it had before is destroyed. The chart is
 /// centred in the window's client area: 450 by 300 pixels, or half the area's width or height at 3:2 when the area is
 /// not larger. The rectangle stands in for a client area that is empty, as a hidden window of no size has; SetChartRect
 /// places the chart anywhere else. [ignores]
@@ -85,7 +89,8 @@ void SetCellCallBacks(GetCellKindProc getCellKind, ParseCellRefProc parseCellRef
                       SaveChartPictureProc saveChartPicture, int sheet, CSheetChartArray* doc);
 /// The chart's data, which the chart still owns; null when it has none. [ignores]
 CChartData* GetDataHandle(int chart, int sheet, CSheetChartArray* doc);
-/// Makes the chart the owner of `data`, which no other chart may keep; the data it had passes to the host. [raises]
+/// Makes the chart the owner of `data`, which no other chart may keep; the data it had passes to the host. Null
+/// leaves the chart without data. [raises]
 void SetDataHandle(int chart, CChartData* data, int sheet, CSheetChartArray* doc);
 /// Changes the window that a chart is drawn in; null changes nothing. [ignores]
 void SetParentWnd(int chart, CWnd* window, int sheet, CSheetChartArray* doc);
@@ -152,7 +157,8 @@ void GetChartTitle(int chart, LPWSTR text, int sheet, CSheetChartArray* doc);
 void GetSortAxisTitle(int chart, LPWSTR text, int sheet, CSheetChartArray* doc);
 /// Copies the title of the value axis. [raises]
 void GetDataAxisTitle(int chart, LPWSTR text, int sheet, CSheetChartArray* doc);
-/// Gives one point a label text of its own, if its series shows labels. [raises]
+/// Gives one point a label text of its own, if its series shows labels; a point that does not exist raises whether
+/// labels show or not. [raises]
 void SetDataSign(CString* text, int point, int series, int chart, int sheet, CSheetChartArray* doc);
 /// Copies a point's label text, if its series shows labels; otherwise `text` is left alone. [raises]
 void GetDataSign(LPWSTR text, int point, int series, int chart, int sheet, CSheetChartArray* doc);
@@ -164,20 +170,22 @@ void ShowDataSign(int choice, int chart, int sheet, CSheetChartArray* doc);
 // Limits of the value axis
 
 /// Fixes the minimum (`kind` 1), the maximum (2), both (3) or neither. FALSE, and neither, when both are asked for and
-/// min > max; FALSE for a chart without data. Note `sheet` before `chart`; a sheet that does not exist raises.
-/// [ignores]
+/// min > max. FALSE, changing nothing, for limits that no axis can show: a limit to be fixed that is not a finite
+/// number, or both at one value. FALSE for a chart without data. Note `sheet` before `chart`; a sheet that does not
+/// exist raises. [ignores]
 BYTE SetCustomYMinMax(double min, double max, int kind, int sheet, int chart, CSheetChartArray* doc);
 /// Gives the stored limits and returns which of them are fixed, as a `kind` of SetCustomYMinMax; 0 for a chart without
-/// data. Note `sheet` before `chart`; a sheet that does not exist raises. [ignores]
+/// data. A null `min` or `max` is skipped. Note `sheet` before `chart`; a sheet that does not exist raises. [ignores]
 int GetCustomYMinMax(double* min, double* max, int sheet, int chart, CSheetChartArray* doc);
 /// Does nothing; use SetCustomYMinMax.
 void SetYAixsMinMax(double min, double max, int sheet, CSheetChartArray* doc);
 
 // Type and visible parts
 
-/// Sets the type, a word of CHART_TYPE_ bits; TRUE. [raises]
+/// Sets the type, one of the 17 words of CHART_TYPE_ bits that the type gallery offers, and gives TRUE. Any other word
+/// gives FALSE and leaves the type as it was. [raises]
 BOOL SetChartType(DWORD type, int chart, int sheet, CSheetChartArray* doc);
-/// The same as SetChartType. [ignores]
+/// The same as SetChartType, without its result. [ignores]
 void SetDrawMode(int chart, DWORD type, int sheet, CSheetChartArray* doc);
 /// The type word. Neutral result 0xFFFFFFFF. [raises]
 DWORD GetChartType(int chart, int sheet, CSheetChartArray* doc);
@@ -236,15 +244,18 @@ void GetChartBkColor(COLORREF* color, int element, int chart, int sheet, CSheetC
 
 // Drawing, geometry and stacking order
 
-/// Draws one chart. A chart without series draws nothing; one without data shows a message box instead. [ignores]
+/// Draws one chart. A chart without series draws nothing; one without data shows a message box instead. A null `dc`
+/// draws nothing at all. [ignores]
 void DrawChart(int chart, CDC* dc, int sheet, CSheetChartArray* doc);
 /// Draws the sheet's charts from the bottom to the top, and no background: charts have their window repainted without
-/// erasing, so the host paints the background first. A chart takes no input before it has been drawn once.
+/// erasing, so the host paints the background first. A chart takes no input before it has been drawn once. A null
+/// `dc` draws nothing, and leaves a ReGetData to the next draw.
 void DrawAllChart(CDC* dc, int sheet, CSheetChartArray* doc);
 /// Invalidates the part of the window that a chart covers. [raises, unless the sheet has no charts]
 void RefreshChart(int chart, int sheet, CSheetChartArray* doc);
-/// Moves and resizes a chart at its next draw; a rectangle below 36 by 24 changes nothing. `maximized`, which comes
-/// after `doc`, is kept for IsMaximize; a maximized chart laid out by hand only loses that mark. [ignores]
+/// Moves and resizes a chart at its next draw, or at Save if that comes first; a rectangle below 36 by 24 changes
+/// nothing. `maximized`, which comes after `doc`, is kept for IsMaximize; a maximized chart laid out by hand only loses
+/// that mark. [ignores]
 void SetChartRect(int chart, const RECT* rect, int sheet, CSheetChartArray* doc, BOOL maximized);
 /// Gives a chart's rectangle in its window. [ignores]
 void GetChartRect(int chart, RECT* rect, int sheet, CSheetChartArray* doc);
@@ -289,7 +300,7 @@ BOOL OnSetCursor(HWND window, UINT hitTest, UINT message, int sheet, CSheetChart
 void OnKeyDown(UINT key, UINT repeatCount, UINT flags, int sheet, CSheetChartArray* doc);
 /// Tells the top chart that its window has lost the focus.
 void OnKillFocus(HWND newWindow, int sheet, CSheetChartArray* doc);
-/// Offers a message to the top chart. Always FALSE.
+/// Offers a message to the top chart; a null one is ignored. Always FALSE.
 BOOL PreTranslateMessage(MSG* message, int sheet, CSheetChartArray* doc);
 /// Starts the wizard on the top chart and returns at once. Cancelling the wizard destroys that chart.
 void ChartGuide(int sheet, CSheetChartArray* doc);
@@ -303,14 +314,16 @@ void GetPointSeries(UINT flags, int x, int y, int sheet, CSheetChartArray* doc, 
 
 // Files and language
 
-/// Writes the sheet's charts, bottom first; FALSE on a file error or for a chart without data. A sheet without charts
-/// writes nothing at all, so the host notes for itself which sheets to load.
+/// Writes the sheet's charts, bottom first, each where it stands or where SetChartRect put it; FALSE on a file error
+/// or for a chart without data. A sheet without charts writes nothing at all, so the host notes for itself which
+/// sheets to load.
 BOOL Save(CFile* file, int sheet, CSheetChartArray* doc);
 /// Appends the charts that Save wrote, or those of a `legacy` file; the version is that of the host's file. What Save
 /// wrote takes version 7.4 or later: an earlier one is for old files, whose records lack the trailer that holds fixed
-/// value-axis limits. Adds sheets up to `sheet`; a negative one raises. FALSE for a damaged file: the chart that failed
-/// stays, empty. SubclassWnd and SetCellCallBacks come next. The top chart comes back selected, until
-/// EraseTrackerHandle.
+/// value-axis limits. Adds sheets up to `sheet`; a negative one raises. TRUE when every chart was read, also for a
+/// count of 0. FALSE for a file that is damaged, cut off or foreign (docs/record-format.md says what counts): the
+/// charts read whole before the damage are added, the damaged one is not. Reads nothing after the last chart.
+/// SubclassWnd and SetCellCallBacks come next. The top chart comes back selected, until EraseTrackerHandle.
 BOOL Load(CFile* file, int sheet, CSheetChartArray* doc, BOOL legacy, int versionMajor, int versionMinor);
 /// Switches menus and dialogs to language 1033, 2052 or 1028; any other gives English, and 0 does nothing.
 void Localize(LANGID language);

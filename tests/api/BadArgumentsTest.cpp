@@ -1,4 +1,5 @@
 #include "classlib/base/CMemFile.h"
+#include "core/model/CChartData.h"
 #include "tests/api/ApiFixture.h"
 #include "tests/support/DialogDriver.h"
 
@@ -167,6 +168,119 @@ TEST_F(BadArguments, SheetsChartsAndDocumentsThatDoNotExistChangeNothing)
     }
     EXPECT_TRUE(IsActive(0, doc));
     EXPECT_EQ(host.SavedBytes(), bytes);
+}
+
+enum class NullIs
+{
+    Refused, ///< The invalid-argument exception, and nothing changes.
+    Ignored, ///< Nothing happens.
+    Meant,   ///< The export's own line says what it does.
+};
+
+struct NullCase
+{
+    const char* call;
+    NullIs outcome;
+    std::function<void(int c, int s, Doc d)> run;
+};
+
+#define NULL_ROW(outcome, call)                                                                                        \
+    NullCase                                                                                                           \
+    {                                                                                                                  \
+#call, NullIs::outcome, []([[maybe_unused]] int c, [[maybe_unused]] int s, Doc d) { call; }                    \
+    }
+
+// Every export that takes a pointer, other than the document, with null for it. The Meant ones come last, as they
+// change the chart or the callbacks.
+const NullCase kNullCases[] = {
+    NULL_ROW(Refused, SetChartData(c, nullptr, 0, 0, s, d)),
+    NULL_ROW(Refused, SetSeriesName(c, nullptr, 0, s, d)),
+    NULL_ROW(Refused, GetSeriesName(c, nullptr, 0, s, d)),
+    NULL_ROW(Refused, SetXSign(c, nullptr, &g_text, s, d)),
+    NULL_ROW(Refused, SetXSign(c, &g_texts, nullptr, s, d)),
+    NULL_ROW(Refused, GetXSign(c, nullptr, s, d)),
+    NULL_ROW(Refused, SetChartDataArea(nullptr, c, s, d)),
+    NULL_ROW(Refused, GetChartDataArea(nullptr, c, s, d)),
+    NULL_ROW(Refused, GetChartSeriesNameArea(nullptr, c, s, d)),
+    NULL_ROW(Refused, SetChartTitle(c, nullptr, s, d)),
+    NULL_ROW(Refused, SetSortAxisTitle(c, nullptr, s, d)),
+    NULL_ROW(Refused, SetDataAxisTitle(c, nullptr, s, d)),
+    NULL_ROW(Refused, GetChartTitle(c, nullptr, s, d)),
+    NULL_ROW(Refused, GetSortAxisTitle(c, nullptr, s, d)),
+    NULL_ROW(Refused, GetDataAxisTitle(c, nullptr, s, d)),
+    NULL_ROW(Refused, SetDataSign(nullptr, 0, 0, c, s, d)),
+    NULL_ROW(Refused, GetDataSign(nullptr, 0, 0, c, s, d)),
+    NULL_ROW(Refused, GetChartFont(c, nullptr, s, d)),
+    NULL_ROW(Refused, GetFontColor(c, nullptr, s, d)),
+    NULL_ROW(Refused, GetChartElementFont(nullptr, &g_number, CHART_ELEM_TITLE, c, s, d)),
+    NULL_ROW(Refused, GetChartElementFont(&g_text, nullptr, CHART_ELEM_TITLE, c, s, d)),
+    NULL_ROW(Refused, GetChartElementFontStyle(nullptr, &g_number, &g_number, &g_number, CHART_ELEM_TITLE, c, s, d)),
+    NULL_ROW(Refused, GetChartElementFontStyle(&g_number, &g_number, &g_number, nullptr, CHART_ELEM_TITLE, c, s, d)),
+    NULL_ROW(Refused, GetChartElementFontColor(nullptr, CHART_ELEM_TITLE, c, s, d)),
+    NULL_ROW(Refused, GetChartElementFontColor(nullptr, CHART_ELEM_PLOTAREA, c, s, d)), // which has no text colour
+    NULL_ROW(Refused, GetChartBorderColor(nullptr, CHART_ELEM_LEGEND, c, s, d)),
+    NULL_ROW(Refused, GetChartBkColor(nullptr, CHART_ELEM_LEGEND, c, s, d)),
+    NULL_ROW(Refused, SetChartRect(c, nullptr, s, d, FALSE)),
+    NULL_ROW(Refused, GetChartRect(c, nullptr, s, d)),
+    NULL_ROW(Refused, GetPointSeries(0, 400, 300, s, d, nullptr, &g_number, &g_number)),
+    NULL_ROW(Refused, GetPointSeries(0, 400, 300, s, d, &g_number, &g_number, nullptr)),
+    NULL_ROW(Refused, Save(nullptr, s, d)),
+    NULL_ROW(Refused, Load(nullptr, s, d, FALSE, 7, 4)),
+    NULL_ROW(Ignored, GetCustomYMinMax(nullptr, nullptr, s, c, d)),
+    NULL_ROW(Ignored, SetParentWnd(c, nullptr, s, d)),
+    NULL_ROW(Ignored, SetCtrl(c, nullptr, s, d)),
+    NULL_ROW(Ignored, DrawChart(c, nullptr, s, d)),
+    NULL_ROW(Ignored, DrawAllChart(nullptr, s, d)),
+    NULL_ROW(Ignored, PreTranslateMessage(nullptr, s, d)),
+    NULL_ROW(Ignored, OnSetCursor(nullptr, HTCLIENT, WM_MOUSEMOVE, s, d)),
+    NULL_ROW(Ignored, OnKillFocus(nullptr, s, d)),
+    NULL_ROW(Ignored, SubclassWnd(nullptr, nullptr, s, d)), // the chart has a window already
+    NULL_ROW(Ignored, AdjustDataPageLabel(nullptr, nullptr, d)),
+    NULL_ROW(Meant, SetChartElementFont(nullptr, 9, CHART_ELEM_TITLE, c, s, d)), // an empty face name
+    NULL_ROW(Meant, FakeWorkbook::HandOver(SetCellCallBacks, s, d)),
+    NULL_ROW(Meant, SetCellCallBacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s, d)),
+    NULL_ROW(Meant, CreateChart(nullptr, nullptr, s, d)), // a chart without window or host object
+    NULL_ROW(Meant, SetDataHandle(c, nullptr, s, d)),     // a chart without data
+};
+
+TEST_F(BadArguments, ANullPointerIsRefusedUnlessTheExportsLineSaysWhatItMeans)
+{
+    host.AddChart();
+    ShowDataSign(kLabelChoiceValue, 0, 0, doc);
+    // A draw without a device context leaves a re-read that was asked for to the next draw.
+    host.book.Set(L"A2", L"Nord");
+    ReGetData(0, 0, doc);
+    DrawAllChart(nullptr, 0, doc);
+    host.Paint();
+    EXPECT_EQ(SeriesName(0), L"Nord");
+
+    for (const NullCase& row : kNullCases)
+    {
+        SCOPED_TRACE(row.call);
+        const std::vector<BYTE> bytes = host.SavedBytes();
+        EXPECT_EQ(Raises([&] { row.run(0, 0, doc); }), row.outcome == NullIs::Refused);
+        if (row.outcome != NullIs::Meant)
+        {
+            EXPECT_EQ(host.SavedBytes(), bytes);
+            EXPECT_EQ(GetCount(0, doc), 1);
+        }
+    }
+}
+
+TEST_F(BadArguments, TheLabelOfAPointThatDoesNotExistRaisesWhetherLabelsShowOrNot)
+{
+    host.AddChart(); // three series of four points
+    for (const int choice : {kLabelChoiceNone, kLabelChoiceValue})
+    {
+        ShowDataSign(choice, 0, 0, doc);
+        for (const auto& [series, point] : {std::pair{0, -1}, {0, 4}, {3, 0}, {-1, 0}})
+        {
+            SCOPED_TRACE(testing::Message() << choice << ": series " << series << ", point " << point);
+            EXPECT_TRUE(Raises([&] { SetDataSign(&g_text, point, series, 0, 0, doc); }));
+            EXPECT_TRUE(Raises([&] { GetDataSign(g_buffer, point, series, 0, 0, doc); }));
+        }
+        EXPECT_FALSE(Raises([&] { SetDataSign(&g_text, 3, 2, 0, 0, doc); }));
+    }
 }
 
 TEST_F(BadArguments, SomeExportsHaveRulesOfTheirOwn)

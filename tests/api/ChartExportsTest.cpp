@@ -1,5 +1,9 @@
 #include "tests/api/ApiFixture.h"
 
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 namespace
 {
 using ChartExports = Api;
@@ -103,8 +107,45 @@ TEST_F(ChartExports, FixedLimitsTakeTheSheetBeforeTheChart)
     EXPECT_TRUE(SetCustomYMinMax(5, 25, 3, 0, 1, doc));
     EXPECT_EQ(GetCustomYMinMax(&min, &max, 0, 1, doc), 3);
     EXPECT_EQ(std::pair(min, max), std::pair(5.0, 25.0));
+
+    // Limits that no axis can show are refused, and those in force stay.
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const auto& [low, high, kind] :
+         {std::tuple{1.0, 1.0, 3}, {NAN, 5.0, 1}, {0.0, infinity, 2}, {-infinity, 9.0, 3}})
+    {
+        EXPECT_EQ(SetCustomYMinMax(low, high, kind, 0, 1, doc), FALSE) << low << " to " << high;
+        EXPECT_EQ(GetCustomYMinMax(&min, &max, 0, 1, doc), 3);
+        EXPECT_EQ(std::pair(min, max), std::pair(5.0, 25.0));
+    }
     EXPECT_FALSE(SetCustomYMinMax(6, 5, 3, 0, 1, doc));
     EXPECT_EQ(GetCustomYMinMax(&min, &max, 0, 1, doc), 0);
+}
+
+TEST_F(ChartExports, AChartTakesOnlyTheSeventeenChartTypes)
+{
+    const DWORD types[] = {0x00000001, 0x01000001, 0x03000001, 0x80000001, 0x81000001, 0x83000001,
+                           0x40000001, 0x00000002, 0x01000002, 0x03000002, 0x10000002, 0x11000002,
+                           0x13000002, 0x00000004, 0x01000004, 0x03000004, 0x00000008};
+    const DWORD foreign[] = {0xDEADBEEF,
+                             0,
+                             CHART_TYPE_PERCENT,
+                             0x10,
+                             CHART_TYPE_LINE | CHART_TYPE_HORIZONTAL,
+                             CHART_TYPE_PIE | CHART_TYPE_STACKED,
+                             CHART_TYPE_COLUMN | CHART_TYPE_PERCENT};
+    host.AddChart();
+    for (const DWORD type : types)
+    {
+        EXPECT_TRUE(SetChartType(type, 0, 0, doc)) << std::hex << type;
+        const std::vector<BYTE> bytes = host.SavedBytes();
+        for (const DWORD word : foreign)
+        {
+            EXPECT_FALSE(SetChartType(word, 0, 0, doc)) << std::hex << word;
+            SetDrawMode(0, word, 0, doc);
+            EXPECT_EQ(GetChartType(0, 0, doc), type);
+        }
+        EXPECT_EQ(host.SavedBytes(), bytes);
+    }
 }
 
 TEST_F(ChartExports, EachElementTakesTheColoursThatItHasAndShowsThem)

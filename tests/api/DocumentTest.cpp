@@ -5,6 +5,12 @@
 #include "tests/support/InputDriver.h"
 #include "tests/support/RecordBuilder.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <random>
+#include <string>
+
 namespace
 {
 class Document : public Api
@@ -198,7 +204,7 @@ TEST_F(Document, LoadFollowsTheLayoutAndVersionThatTheHostNames)
     EXPECT_EQ(SeriesName(1, 1), L"South");
     EXPECT_FALSE(LoadBytes(RecordBuilder::Sheet({record}), 1, TRUE, 4));
     EXPECT_TRUE(LoadBytes(RecordBuilder::Sheet({}), 2));
-    EXPECT_EQ(Counts(), (std::vector{2, 1, 0}));
+    EXPECT_EQ(Counts(), (std::vector{2, 0, 0}));
 }
 
 TEST_F(Document, EveryCutOffStreamFailsAndLeavesAUsableSheet)
@@ -210,7 +216,7 @@ TEST_F(Document, EveryCutOffStreamFailsAndLeavesAUsableSheet)
     for (std::size_t length = 0; length < whole.size() - sizeof(int); ++length)
     {
         ASSERT_FALSE(LoadBytes({whole.begin(), whole.begin() + length})) << length;
-        ASSERT_EQ(host.ChartCount(), length < sizeof(int) ? 0 : 1);
+        ASSERT_EQ(host.ChartCount(), 0);
         host.BindCharts();
         DrawAllChart(&canvas.Dc(), 0, doc);
         CMemFile file;
@@ -218,6 +224,116 @@ TEST_F(Document, EveryCutOffStreamFailsAndLeavesAUsableSheet)
         DeleteChartDoc(0, 1, 0, doc);
     }
     EXPECT_TRUE(LoadBytes({whole.begin(), whole.end() - sizeof(int)}));
+}
+
+TEST_F(Document, EveryDamagedOrForeignStreamFailsAndKeepsOnlyTheChartsReadWhole)
+{
+    using Layout = RecordBuilder::Layout;
+    const Bytes record = RecordBuilder().Build();
+    Bytes damaged = record;
+    RecordBuilder::Patch(damaged, RecordBuilder::HeadSize(Layout::Current), -1); // the count of category labels
+    const auto counted = [&](int count) {
+        Bytes bytes = RecordBuilder::Sheet({record});
+        RecordBuilder::Patch(bytes, 0, count);
+        return bytes;
+    };
+    struct Case
+    {
+        std::string name;
+        Bytes bytes;
+        BOOL legacy;
+        int whole; ///< The records before the damage.
+    };
+    std::vector<Case> cases = {
+        {"a negative count", counted(-1), FALSE, 0},
+        {"the least count", counted(INT_MIN), FALSE, 0},
+        {"more charts than records", counted(2), FALSE, 1},
+        {"a damaged second record", RecordBuilder::Sheet({record, damaged}), FALSE, 1},
+        {"a legacy record as a current one", RecordBuilder::Sheet({RecordBuilder().Build(Layout::Legacy)}), FALSE, 0},
+        {"a current record as a legacy one", RecordBuilder::Sheet({record}), TRUE, 0},
+    };
+    for (const std::size_t size : {5000, 40000})
+    {
+        for (unsigned seed = 1; seed <= 8; ++seed)
+        {
+            std::mt19937 random(seed);
+            Bytes noise(size);
+            std::ranges::generate(noise, [&] { return static_cast<BYTE>(random()); });
+            cases.push_back({std::to_string(size) + " random bytes, seed " + std::to_string(seed), noise, FALSE, 0});
+        }
+    }
+
+    host.AddChart();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(LoadBytes(c.bytes, 0, c.legacy));
+        ASSERT_EQ(host.ChartCount(), 1 + c.whole);
+        for (int chart = 1; chart <= c.whole; ++chart)
+            EXPECT_EQ(SeriesName(1, chart), L"South");
+        while (host.ChartCount() > 1)
+            DestroyChart(1, 0, doc);
+    }
+}
+
+TEST_F(Document, APlaceSetBeforeTheFirstDrawIsSavedAndComesBackWithTheChart)
+{
+    const CRect place(40, 60, 340, 260);
+    const int chart = host.AddEmptyChart();
+    host.SetCells(chart, TestHost::kSampleRange);
+    EXPECT_FALSE(host.SavedBytes().empty()); // where CreateChartData put it
+    SetChartRect(chart, &place, 0, doc, FALSE);
+    EraseTrackerHandle(0, doc);
+    EXPECT_TRUE(IsModified(0, doc));
+    const std::vector<BYTE> bytes = host.SavedBytes();
+    EXPECT_FALSE(IsModified(0, doc));
+    const auto word = [&](std::size_t offset) {
+        int value = 0;
+        std::memcpy(&value, &bytes.at(sizeof(int) + offset), sizeof value);
+        return value;
+    };
+    EXPECT_EQ(CPoint(word(0), word(4)), place.TopLeft()) << "the origin";
+    const std::size_t rect = RecordBuilder::kChartRectOffset;
+    EXPECT_EQ(CRect(word(rect), word(rect + 4), word(rect + 8), word(rect + 12)), CRect(CPoint(), place.Size()));
+    const std::vector<COLORREF> picture = host.Paint().Pixels();
+    EXPECT_FALSE(IsModified(0, doc)) << "drawing it where it was saved changes nothing";
+
+    DestroyChart(chart, 0, doc);
+    ASSERT_TRUE(LoadBytes(bytes));
+    host.BindCharts();
+    EraseTrackerHandle(0, doc);
+    EXPECT_EQ(host.ChartRect(0), place);
+    EXPECT_TRUE(host.Paint().Pixels() == picture);
+}
+
+TEST_F(Document, NewDataForAChartFreesTheDataThatItHad)
+{
+    const int chart = host.AddEmptyChart();
+    CreateChartData(chart, 0, 0, 0, 0, 0, doc);
+    const int level = CountHeapBlocks();
+    for (int round = 0; round < 3; ++round)
+        CreateChartData(chart, 0, 0, 0, 0, 0, doc);
+    SetDataHandle(chart, GetDataHandle(chart, 0, doc), 0, doc); // its own data, which it keeps
+    EXPECT_EQ(CountHeapBlocks(), level);
+    EXPECT_EQ(GetSeriesCount(chart, 0, doc), 0);
+}
+
+TEST_F(Document, AChartStoredWithAWordThatIsNoChartTypeIsDrawnAsTheNearestType)
+{
+    constexpr DWORD kLines = CHART_TYPE_LINE | CHART_TYPE_NOMARKER;
+    host.AddChart(kLines);
+    EraseTrackerHandle(0, doc);
+    const std::vector<COLORREF> lines = host.Paint().Pixels();
+    std::vector<BYTE> bytes = host.SavedBytes();
+    // Lines of markers only and without markers, as an older file may hold, which drew nothing at all.
+    RecordBuilder::Patch(bytes, sizeof(int) + RecordBuilder::kTypeOffset, static_cast<int>(0xDEADBEEF));
+    DestroyChart(0, 0, doc);
+
+    ASSERT_TRUE(LoadBytes(bytes));
+    host.BindCharts();
+    EraseTrackerHandle(0, doc);
+    EXPECT_EQ(GetChartType(0, 0, doc), kLines);
+    EXPECT_TRUE(host.Paint().Pixels() == lines);
 }
 
 TEST_F(Document, NothingStaysBehindForTheWindowsThatShowedItsCharts)

@@ -38,6 +38,7 @@ struct RecordBuilder
 
     // Places in the head, the same in both layouts.
     static constexpr std::size_t kChartRectOffset = 20;
+    static constexpr std::size_t kTypeOffset = 40;
     static constexpr std::size_t kSeriesCountOffset = 44;
     static constexpr std::size_t kAxisXOffset = 210;
 

@@ -65,7 +65,11 @@ TEST_F(TypeSheet, MarksNothingForATypeThatItDoesNotOffer)
     const std::pair<DWORD, int> cases[] = {{CHART_TYPE_LINE | CHART_TYPE_HORIZONTAL, kLineCategory}, {0x10, LB_ERR}};
     for (const auto& [type, category] : cases)
     {
-        const int chart = host.AddChart(type);
+        // Neither the exports nor the record reader give a chart such a word any more, but the page must not rely on
+        // it.
+        const int chart = host.AddChart();
+        Data(chart).m_dwType = type;
+        host.Paint();
         RunModal(ID_CHART_TYPE, [&](DialogDriver& sheet) {
             EXPECT_EQ(sheet.Selection(IDC_TYPE_LIST), category);
             EXPECT_EQ(sheet.Text(IDC_TYPE_DESCRIPTION), L"");

@@ -3,6 +3,7 @@
 #include "tests/core/model/ModelFixture.h"
 
 #include <functional>
+#include <limits>
 
 using ChartData = ModelFixture;
 
@@ -209,21 +210,37 @@ TEST_F(ChartData, LabelChoiceReachesEveryPointAndDropsCustomTexts)
     }
 }
 
-TEST_F(ChartData, FixedLimitsAreStoredAlwaysAndFixedOnlyWhenTheyMakeSense)
+TEST_F(ChartData, FixedLimitsAreFixedOnlyWhenTheyMakeSenseAndThoseNoAxisCanShowChangeNothing)
 {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const struct
     {
         double min, max;
         int kind;
         bool accepted;
         int inForce;
-    } cases[] = {{5, 5, 3, true, 3}, {6, 5, 3, false, 0}, {6, 5, 1, true, 1}, {6, 5, 2, true, 2}, {1, 9, 7, true, 0}};
+        std::pair<double, double> stored;
+    } cases[] = {
+        {6, 5, 3, false, 0, {6, 5}}, // reversed: stored, and neither fixed
+        {6, 5, 1, true, 1, {6, 5}},
+        {6, 5, 2, true, 2, {6, 5}},
+        {1, 9, 7, true, 0, {1, 9}},
+        // What no axis can show leaves the limits as they were, 1 to 2.
+        {5, 5, 3, false, 3, {1, 2}},
+        {kNan, 5, 1, false, 3, {1, 2}},
+        {1, kNan, 3, false, 3, {1, 2}},
+        {-kInfinity, 5, 3, false, 3, {1, 2}},
+        {0, kInfinity, 2, false, 3, {1, 2}},
+    };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << c.min << ", " << c.max << ", " << c.kind);
+        ASSERT_TRUE(data.SetCustomYMinMax(1, 2, kFixedBoth));
         EXPECT_EQ(data.SetCustomYMinMax(c.min, c.max, c.kind), c.accepted);
         double min = 0, max = 0;
         EXPECT_EQ(data.GetCustomYMinMax(&min, &max), c.inForce);
-        EXPECT_EQ(std::pair(min, max), std::pair(c.min, c.max));
+        EXPECT_EQ(std::pair(min, max), c.stored);
     }
 }
 

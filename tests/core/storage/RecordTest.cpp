@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <optional>
+
 namespace
 {
 using Layout = RecordBuilder::Layout;
@@ -210,6 +214,54 @@ TEST_F(ChartRecord, WhateverIsSavedLoadsAndSavesToTheSameBytes)
     ASSERT_TRUE(Load(first));
     EXPECT_EQ(data.m_nSeriesCount, 2);
     EXPECT_TRUE(Saved() == first);
+}
+
+TEST_F(ChartRecord, AWordThatIsNoChartTypeLoadsAndSavesAsTheNearestType)
+{
+    const std::pair<DWORD, DWORD> cases[] = {
+        {0x11000002, 0x11000002}, // a chart type stays
+        {0xDEADBEEF, 0x80000001}, // both kinds of markers, and no stack: lines without markers, the first such type
+        {0xFFFFFFFF, 0x83000001}, {0, 0x1},
+        {0x02000000, 0x1},        {0x10, 0x1},
+        {0x10000001, 0x1},        // lines on their side
+        {0x01000003, 0x01000001}, // lines and columns: the lowest family bit decides
+        {0x13000006, 0x13000002}, {0x0100000C, 0x01000004},
+        {0x01000008, 0x8},        {0x02000002, 0x2}, // a share without a stack
+    };
+    for (const Layout layout : kLayouts)
+    {
+        for (const auto& [stored, type] : cases)
+        {
+            chart.type = stored;
+            ASSERT_TRUE(Load(chart.Build(layout), layout));
+            EXPECT_EQ(data.m_dwType, type) << std::hex << stored;
+            DWORD saved = 0;
+            std::memcpy(&saved, &Saved().at(RecordBuilder::kTypeOffset), sizeof saved);
+            EXPECT_EQ(saved, type);
+        }
+    }
+}
+
+TEST_F(ChartRecord, LimitsThatNoAxisCanShowAreLetGoAsTheAxisLetsThemGo)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        std::optional<double> min, max;
+        int inForce;
+    } cases[] = {
+        {-1, 9, kFixedBoth},          {1, 1, kFixedMinimum}, {5, 1, kFixedMinimum}, {nan, 9, kFixedMaximum},
+        {2, infinity, kFixedMinimum}, {-infinity, {}, 0},    {{}, nan, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.min.value_or(0) << " to " << c.max.value_or(0));
+        chart.fixedMin = c.min;
+        chart.fixedMax = c.max;
+        ASSERT_TRUE(Load(chart.Build()));
+        EXPECT_EQ(data.GetCustomYMinMax(nullptr, nullptr), c.inForce);
+    }
 }
 
 TEST_F(ChartRecord, LegacyTextsAreReadInTheThreadsCodePage)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
+#include <utility>
 
 TEST(AxisScale, ChoosesRoundSteps)
 {
@@ -61,20 +63,21 @@ TEST(AxisScale, FixedEndsTakeThePlaceOfTheComputedOnes)
         ValueRange expected;
         FixedEnds fixed;
     } cases[] = {
-        {kFixedMaximum, 0, 150, {-5, 150}, {.max = true}},
-        {kFixedBoth, 10, 50, {10, 50}, {.min = true, .max = true}},
-        {kFixedMinimum, 20, 0, {20, 100}, {.min = true}},
-        {kFixedMinimum, 200, 0, {200, 200}, {.min = true}},
+        {kFixedMaximum, 0, 150, {-5, 150}, {.max = true}},   {kFixedBoth, 10, 50, {10, 50}, {.min = true, .max = true}},
+        {kFixedMinimum, 20, 0, {20, 100}, {.min = true}},    {kFixedMinimum, 200, 0, {200, 200}, {.min = true}},
         {kFixedMaximum, 0, -10, {-115, -10}, {.max = true}}, // below every value: the foot gives way
         {kFixedBoth, 5, 5, {5, 100}, {.min = true}},         // the maximum gives way
-        {kFixedBoth, nan, infinity, {-5, 100}, {}},          // as a damaged file may hold
-        {kFixedMinimum, -1e308, 0, {-1e300, 100}, {.min = true}},
+        {kFixedBoth, nan, infinity, {-5, 100}, {}},          {kFixedMinimum, -1e308, 0, {-1e300, 100}, {.min = true}},
     };
     DrawnChart chart(CHART_TYPE_COLUMN, {});
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.min << " to " << c.max);
-        chart.Data().SetCustomYMinMax(c.min, c.max, c.kind);
+        // Set as they come, though the setter and the record reader refuse or release the last three.
+        CChartData& data = chart.Data();
+        std::tie(data.m_dFixedMin, data.m_dFixedMax) = std::pair(c.min, c.max);
+        data.m_bFixedMin = (c.kind & kFixedMinimum) != 0;
+        data.m_bFixedMax = (c.kind & kFixedMaximum) != 0;
         const AxisRange range = FixEnds({-5, 100}, chart.Data());
         EXPECT_EQ(range.values.min, c.expected.min);
         EXPECT_EQ(range.values.max, c.expected.max);
