@@ -306,7 +306,8 @@ BOOL PreTranslateMessage(MSG* message, int sheet, CSheetChartArray* doc);
 void ChartGuide(int sheet, CSheetChartArray* doc);
 /// Whether the top chart, or a part of it, is selected.
 BOOL IsActive(int sheet, CSheetChartArray* doc);
-/// Whether the top chart has changed since it was last saved.
+/// Whether Save would write anything other than last time: a change to any chart of the sheet, or charts that were
+/// deleted or restacked since.
 int IsModified(int sheet, CSheetChartArray* doc);
 /// Finds the data point of a selected chart under (x, y); the results come after `doc`. `*point` is -1 when there is
 /// none, and the other two then mean nothing. A sheet without charts leaves all three alone.
