@@ -132,7 +132,7 @@ int GetSeriesOri(int chart, int sheet, CSheetChartArray* doc)
 
 void ReGetData(int chart, int sheet, CSheetChartArray* doc)
 {
-    WithChart(doc, sheet, chart, [](CChart& c) { c.m_bReload = true; });
+    WithChart(doc, sheet, chart, [](CChart& c) { c.m_requests.reload = true; });
 }
 
 void DeleteAllSeries(int chart, int sheet, CSheetChartArray* doc)
