@@ -220,6 +220,12 @@ bool CChart::HasLegend() const
     return m_pLegend != nullptr;
 }
 
+void CChart::FreeLegendOf(CChartData& data) const
+{
+    if (HasLegend() && data.m_bShowLegend)
+        data.m_bAutoLegend = TRUE;
+}
+
 void CChart::CreateLegend()
 {
     if (m_pLegend || !m_pData)

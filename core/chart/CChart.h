@@ -121,7 +121,11 @@ public:
     void SetFontColor(COLORREF color);
 
     CHostCells Cells() const override;
-    bool HasLegend() const override;
+    /// Whether the chart has built its legend element yet.
+    bool HasLegend() const;
+    /// After data of the chart had its series read anew from the cells: a legend that the chart shows sizes and
+    /// places itself again.
+    void FreeLegendOf(CChartData& data) const;
 
     /// Gives a chart with data the legend of its type, unless it has one.
     void CreateLegend();
