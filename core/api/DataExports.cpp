@@ -119,7 +119,8 @@ BOOL SetSeriesOri(BOOL seriesInColumns, int chart, int sheet, CSheetChartArray* 
 {
     return WithChart(doc, sheet, chart, [&](CChart& c) {
         c.EndTitleEdit();
-        const bool rebuilt = c.Data().GetDataFromCells(c, !seriesInColumns);
+        c.FreeLegendOf(c.Data());
+        const bool rebuilt = c.Data().GetDataFromCells(c.Cells(), !seriesInColumns);
         c.RefreshChart();
         return rebuilt;
     });
@@ -132,7 +133,7 @@ int GetSeriesOri(int chart, int sheet, CSheetChartArray* doc)
 
 void ReGetData(int chart, int sheet, CSheetChartArray* doc)
 {
-    WithChart(doc, sheet, chart, [](CChart& c) { c.m_bReload = true; });
+    WithChart(doc, sheet, chart, [](CChart& c) { c.m_requests.reload = true; });
 }
 
 void DeleteAllSeries(int chart, int sheet, CSheetChartArray* doc)

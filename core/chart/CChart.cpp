@@ -1,6 +1,7 @@
 #include "core/chart/CChart.h"
 
 #include "core/chart/CSheetChart.h"
+#include "core/model/CSheetSnapshot.h"
 #include "core/model/ChartType.h"
 #include "core/model/ResourceText.h"
 #include "dialogs/wizard/CChartSheet.h"
@@ -93,7 +94,13 @@ void CChart::DropElements()
     Retire(std::move(m_pTitle));
     Retire(std::move(m_pLegend));
     Retire(std::move(m_pFrame));
-    m_bDrawn = false;
+    ForgetDrawnLayout();
+}
+
+void CChart::ForgetDrawnLayout()
+{
+    if (m_stage == ChartStage::Drawn)
+        m_stage = ChartStage::New;
 }
 
 void CChart::ReplaceData(const CChartData* source)
@@ -113,7 +120,7 @@ void CChart::ReplaceData(const CChartData* source)
     if (data.m_dwType != oldType)
     {
         DropElements();
-        m_bRestored = false;
+        m_stage = ChartStage::New;
     }
 
     m_nHit = CHART_HIT_CHARTAREA;
@@ -166,7 +173,7 @@ bool CChart::SetChartType(DWORD type)
     if (data.m_bLoaded)
         ApplyStoredRects();
     data.m_bLoaded = false;
-    m_bRestored = false;
+    m_stage = ChartStage::New;
     DropElements();
     data.m_dwType = type;
     if (!data.IsEmpty())
@@ -211,6 +218,12 @@ CHostCells CChart::Cells() const
 bool CChart::HasLegend() const
 {
     return m_pLegend != nullptr;
+}
+
+void CChart::FreeLegendOf(CChartData& data) const
+{
+    if (HasLegend() && data.m_bShowLegend)
+        data.m_bAutoLegend = TRUE;
 }
 
 void CChart::CreateLegend()

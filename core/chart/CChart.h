@@ -3,11 +3,11 @@
 #include "classlib/window/CWnd.h"
 #include "core/model/CChartData.h"
 #include "core/model/CChartDataOwner.h"
-#include "core/model/CSheetSnapshot.h"
 #include "elements/paint/CChartDC.h"
 #include "elements/paint/CTextMeter.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +19,7 @@ class CLimitRectTracker;
 class CModalSheet;
 class CPropSheetGroup;
 class CSheetChart;
+class CSheetSnapshot;
 
 /// What the last press on a chart fell on.
 enum ChartHit
@@ -37,6 +38,39 @@ enum class CommandResult
     Ignored,
     Handled,
     DeleteChart,
+};
+
+/// How far a chart has come since its elements were made. It decides whether a draw lays the chart out afresh, and
+/// whether the chart takes input.
+enum class ChartStage
+{
+    New,      ///< Not drawn since its elements were made, nor given a stored look: its first draw lays it out afresh.
+    Restored, ///< Its geometry comes from a record or a copy, and it has not been drawn since: the draw keeps it.
+    Drawn,    ///< Its elements stand where its last draw put them.
+};
+
+/// How a chart lays itself out and shows its selection. A chart has one mode: a page's preview is never in the
+/// host's preview mode, and a chart on the sheet never keeps a page's layout.
+enum class ChartMode
+{
+    Live,        ///< On the sheet: handles, and a layout that follows the chart's size.
+    HostPreview, ///< The host's preview mode: no handles, no automatic layout, and the stored place as it is.
+    KeptLayout,  ///< A page's preview of a chart that has a look to keep: the frame keeps its reference size.
+};
+
+/// What the next draw of a chart takes up, besides the chart as it stands. Any of them may be pending together; the
+/// sheet clears `reload` once all its charts have read their cells, the draw clears `dataReplaced`.
+struct DrawRequests
+{
+    bool reload = false;       ///< Read the cells again.
+    bool dataReplaced = false; ///< A modeless sheet has replaced the data: lay out its slices and labels afresh.
+};
+
+/// What the host has said of a chart's place.
+struct HostPlacement
+{
+    bool awaited = false;   ///< Set since the last draw.
+    bool maximized = false; ///< Kept for the host, which asks for it back.
 };
 
 /// The size of a new chart.
@@ -87,7 +121,11 @@ public:
     void SetFontColor(COLORREF color);
 
     CHostCells Cells() const override;
-    bool HasLegend() const override;
+    /// Whether the chart has built its legend element yet.
+    bool HasLegend() const;
+    /// After data of the chart had its series read anew from the cells: a legend that the chart shows sizes and
+    /// places itself again.
+    void FreeLegendOf(CChartData& data) const;
 
     /// Gives a chart with data the legend of its type, unless it has one.
     void CreateLegend();
@@ -139,7 +177,13 @@ public:
     /// True during the first draw of a chart that is new, or new to its type, and so has no look of its own to keep.
     bool IsFreshDraw() const;
     /// False in preview mode, and while the chart is deselected, whatever its elements remember of their selection.
-    bool ShowsHandles() const { return !m_bPreview && m_nHit != CHART_HIT_NONE; }
+    bool ShowsHandles() const { return !IsPreview() && m_nHit != CHART_HIT_NONE; }
+    bool IsDrawn() const { return m_stage == ChartStage::Drawn; }
+    /// Says that the elements no longer stand where the last draw put them, so the chart waits for the next draw
+    /// before it takes input again.
+    void ForgetDrawnLayout();
+    bool IsPreview() const { return m_mode == ChartMode::HostPreview; }
+    bool KeepsLayout() const { return m_mode == ChartMode::KeptLayout; }
     CSize MeasureText(const LOGFONTW& font, std::wstring_view text);
     /// How many of the text's first characters fit a width.
     int CountFittingCharacters(const LOGFONTW& font, std::wstring_view text, int width);
@@ -183,6 +227,10 @@ public:
     /// True for the first element that asks during a press. Elements overlap, and a second drag would begin with the
     /// button already up and stick to the mouse.
     bool ClaimDrag() { return std::exchange(m_bMayDrag, false); }
+    /// True while the user drags the whole chart.
+    bool IsTracking() const { return m_rectTrack.has_value(); }
+    /// True while the in-place editor of a title is open, which holds the layout still.
+    bool IsEditingTitle() const { return m_pEditedTitle != nullptr; }
 
     CWnd* m_pWnd = nullptr;          ///< The window that the chart is drawn in.
     CWnd* m_pHost = nullptr;         ///< Handed back to the host with every callback.
@@ -191,10 +239,10 @@ public:
     GetCellKindProc m_pfnGetCellKind = nullptr;
     CChartDC m_dc; ///< Attached only during a draw.
     CSize m_sizeBitmap;
-    CPoint m_ptOrigin; ///< The chart's top-left corner in its window.
-    CPoint m_ptDCOrg;  ///< How far the host has scrolled.
-    CRect m_rectLimit; ///< Where the user may drag the chart.
-    CRect m_rectTrack; ///< Where the chart stood when its drag began.
+    CPoint m_ptOrigin;                ///< The chart's top-left corner in its window.
+    CPoint m_ptDCOrg;                 ///< How far the host has scrolled.
+    CRect m_rectLimit;                ///< Where the user may drag the chart.
+    std::optional<CRect> m_rectTrack; ///< Where the chart stood when its drag began; only while the user drags it.
 
     CChartData* m_pData = nullptr; ///< Changed only through AdoptData and SetDataHandle.
     std::unique_ptr<CLimitRectTracker> m_pTracker;
@@ -209,16 +257,10 @@ public:
 
     int m_nHit = CHART_HIT_CHARTAREA;
     int m_nMargin = 10;
-    bool m_bReload = false;       ///< Read the cells again at the next draw.
-    bool m_bKeepLayout = false;   ///< Keep the frame's reference size, as a page's preview does.
-    bool m_bDataReplaced = false; ///< The data was replaced since the last draw.
-    bool m_bTracking = false;     ///< The user is dragging the whole chart.
-    bool m_bWizard = false;       ///< The wizard runs, and nothing is drawn.
-    bool m_bPreview = false;      ///< No handles and no automatic layout.
-    bool m_bMaximized = false;    ///< Kept for the host.
-    bool m_bPlacedByHost = false; ///< The host has given the tracker a place since the last draw.
-    bool m_bDrawn = false;
-    bool m_bEditing = false; ///< An in-place edit holds the layout still.
+    ChartMode m_mode = ChartMode::Live;
+    DrawRequests m_requests;
+    HostPlacement m_hostPlace;
+    bool m_bWizard = false; ///< The wizard runs, and nothing is drawn.
 
 private:
     class InputScope;
@@ -247,8 +289,8 @@ private:
 
     std::unique_ptr<CChartData> m_pOwnedData;
     CTextMeter m_meter;
-    bool m_bRestored = false; ///< The geometry comes from a record or a copy, and has not been drawn yet.
-    bool m_bMayDrag = false;
+    ChartStage m_stage = ChartStage::New;
+    bool m_bMayDrag = false; ///< The current press lets the first element that asks begin a drag.
     int m_nInputDepth = 0;
     std::vector<std::shared_ptr<void>> m_retired;
 };

@@ -30,9 +30,8 @@ void CChart::Draw()
     DrawTracker();
 
     m_meter.EndDraw();
-    m_bDrawn = true;
-    m_bDataReplaced = false;
-    m_bRestored = false;
+    m_stage = ChartStage::Drawn;
+    m_requests.dataReplaced = false;
     m_pData->m_bLoaded = false;
 }
 
@@ -40,7 +39,7 @@ void CChart::PrepareData()
 {
     CChartData& data = Data();
     data.m_pChart = this;
-    if (m_bReload)
+    if (m_requests.reload)
         data.ReloadFromCells();
 
     GetPaintBitmapSize();
@@ -76,23 +75,25 @@ void CChart::CreateElements()
 
 void CChart::FollowTracker()
 {
+    // A chart follows its tracker, unless its data was just loaded: then the record says where it stands, over a
+    // place that the host has given since only outside the host's preview mode, which shows the record as it is.
     const bool loaded = Data().m_bLoaded;
+    const bool hostOverRecord = loaded && m_hostPlace.awaited && !IsPreview();
     if (!m_pTracker)
         InitTracker();
-    else if (!loaded || m_bPreview)
+    else if (!loaded || IsPreview())
         ApplyTrackerRect();
     if (loaded)
     {
-        // The record says where the chart stood, unless the host has placed it since.
         const CRect placed = m_pTracker->m_rect;
         ApplyStoredRects();
-        if (m_bPlacedByHost && !m_bPreview)
+        if (hostOverRecord)
         {
             m_pTracker->m_rect = placed;
             ApplyTrackerRect();
         }
     }
-    m_bPlacedByHost = false;
+    m_hostPlace.awaited = false;
 }
 
 void CChart::DrawBackground()
@@ -104,13 +105,13 @@ void CChart::DrawTracker()
 {
     if (m_nHit == CHART_HIT_NONE || m_nHit == CHART_HIT_CHARTAREA)
         m_pTracker->ShowHandles(m_nHit == CHART_HIT_CHARTAREA);
-    if (!m_bTracking)
+    if (!IsTracking())
         m_pTracker->Draw(&m_dc);
 }
 
 void CChart::RefreshChart()
 {
-    if (!m_bDrawn)
+    if (!IsDrawn())
     {
         InvalidateWindow();
         return;
@@ -134,7 +135,7 @@ void CChart::InvalidateWindow() const
 
 bool CChart::IsFreshDraw() const
 {
-    return !m_bDrawn && !m_bKeepLayout && !m_bRestored;
+    return m_stage == ChartStage::New && !KeepsLayout();
 }
 
 bool CChart::IsTitleShown() const

@@ -61,7 +61,7 @@ private:
 
 bool CChart::TakesInput() const
 {
-    return m_bDrawn && !m_bWizard && m_pTracker && m_pFrame && m_pFrame->m_dwType == GetChartType();
+    return IsDrawn() && !m_bWizard && m_pTracker && m_pFrame && m_pFrame->m_dwType == GetChartType();
 }
 
 void CChart::HitTest(CPoint point)
@@ -125,9 +125,8 @@ void CChart::TrackChart(CPoint press)
     m_pWnd->PostMessage(WM_CHART_TRACKING, 1, MAKELPARAM(press.x, press.y));
 
     m_rectTrack = m_pTracker->m_rect;
-    m_bTracking = true;
     const bool moved = m_pTracker->Drag(press);
-    m_bTracking = false;
+    m_rectTrack.reset();
 
     if (moved)
         RefreshChart();

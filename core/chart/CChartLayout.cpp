@@ -121,7 +121,7 @@ void CChart::CreateTracker(int left, int top, int right, int bottom)
 void CChart::ApplyTrackerRect()
 {
     CChartData& data = Data();
-    const CRect target = m_bTracking ? m_rectTrack : m_pTracker->m_rect;
+    const CRect target = m_rectTrack.value_or(m_pTracker->m_rect);
     m_ptOrigin = target.TopLeft();
     if (data.m_ptOrg != m_ptOrigin)
     {
@@ -143,7 +143,7 @@ void CChart::ApplyTrackerRect()
         }
     }
     // A size that the chart cannot take is given up, or it would count as a change at every draw.
-    if (!m_bTracking)
+    if (!IsTracking())
         m_pTracker->m_rect = WindowRect();
     SyncElementTrackers();
 }
@@ -153,21 +153,22 @@ void CChart::TakeHostPlace()
     if (!AwaitsHostPlace())
         return;
     ApplyTrackerRect();
-    m_bPlacedByHost = false;
+    m_hostPlace.awaited = false;
 }
 
 bool CChart::AwaitsHostPlace() const
 {
     // Data without series takes no size, so it keeps the host's until it has some.
     const CChartData* data = m_pData;
-    return m_bPlacedByHost && m_pTracker && data && !data->IsEmpty() &&
+    return m_hostPlace.awaited && m_pTracker && data && !data->IsEmpty() &&
            m_pTracker->m_rect != data->m_rcChart + data->m_ptOrg;
 }
 
 void CChart::ApplyStoredRects()
 {
     m_ptOrigin = Data().m_ptOrg;
-    m_bRestored = true;
+    if (m_stage != ChartStage::Drawn)
+        m_stage = ChartStage::Restored;
     if (m_pTracker)
     {
         m_pTracker->m_rect = WindowRect();
@@ -189,7 +190,7 @@ void CChart::SyncElementTrackers()
 void CChart::Layout()
 {
     CChartData& data = Data();
-    if (data.m_rcChart.IsRectEmpty() || !data.m_bAutoLayout || m_bPreview || m_bEditing)
+    if (data.m_rcChart.IsRectEmpty() || !data.m_bAutoLayout || IsPreview() || IsEditingTitle())
         return;
 
     // A title takes the room of its text as the draw will size it, not that of its last draw, so that one draw settles

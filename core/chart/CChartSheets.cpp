@@ -1,6 +1,7 @@
 // The chart's property sheets and its wizard. A chart has at most one of them open, and that one edits m_pWorkData.
 #include "core/chart/CChart.h"
 
+#include "core/model/CSheetSnapshot.h"
 #include "dialogs/options/CTabSelAxis.h"
 #include "dialogs/options/CTabSelDataTitle.h"
 #include "dialogs/options/CTabSelGrid.h"
@@ -153,9 +154,9 @@ void CChart::ApplySheet()
     if (data.m_dwType != oldType)
     {
         DropElements();
-        m_bRestored = false;
+        m_stage = ChartStage::New;
     }
-    m_bDataReplaced = true;
+    m_requests.dataReplaced = true;
     m_nHit = CHART_HIT_CHARTAREA;
     InvalidateWindow();
     CloseSheet();

@@ -24,16 +24,16 @@ void CSheetChart::DrawChart(int index, CDC* dc)
 
 void CSheetChart::DrawAllChart(CDC* dc)
 {
-    const bool reload = std::ranges::any_of(m_charts, [](const auto& chart) { return chart->m_bReload; });
+    const bool reload = std::ranges::any_of(m_charts, [](const auto& chart) { return chart->m_requests.reload; });
     for (const auto& chart : m_charts)
-        chart->m_bReload = reload;
+        chart->m_requests.reload = reload;
     // By position, as the message box of a chart without data lets the list change.
     for (int position = 0; position < GetCount(); ++position)
         DrawChart(GetZOrderAt(position), dc);
     if (reload)
     {
         for (const auto& chart : m_charts)
-            chart->m_bReload = false;
+            chart->m_requests.reload = false;
     }
 }
 
@@ -48,9 +48,9 @@ void CSheetChart::SetChartRect(int index, const CRect& rect, bool maximize)
     CChart* chart = FindChart(index);
     if (!chart || !chart->m_pData || !IsLargeEnough(rect.Size()))
         return;
-    if (chart->m_bMaximized && !chart->m_pData->m_bAutoLayout)
+    if (chart->m_hostPlace.maximized && !chart->m_pData->m_bAutoLayout)
     {
-        chart->m_bMaximized = false;
+        chart->m_hostPlace.maximized = false;
         return;
     }
     chart->m_ptOrigin = rect.TopLeft();
@@ -58,8 +58,7 @@ void CSheetChart::SetChartRect(int index, const CRect& rect, bool maximize)
     if (!chart->m_pTracker)
         chart->InitTracker();
     chart->m_pTracker->m_rect = rect;
-    chart->m_bPlacedByHost = true;
-    chart->m_bMaximized = maximize;
+    chart->m_hostPlace = {.awaited = true, .maximized = maximize};
 }
 
 void CSheetChart::GetChartRect(int index, RECT& rect) const
@@ -74,7 +73,7 @@ void CSheetChart::GetChartRect(int index, RECT& rect) const
 bool CSheetChart::IsMaximize(int index) const
 {
     const CChart* chart = FindChart(index);
-    return chart && chart->m_bMaximized;
+    return chart && chart->m_hostPlace.maximized;
 }
 
 void CSheetChart::SetDCOrg(CPoint origin)
@@ -82,10 +81,11 @@ void CSheetChart::SetDCOrg(CPoint origin)
     for (const auto& chart : m_charts)
     {
         const CPoint shift = std::exchange(chart->m_ptDCOrg, origin) - origin;
-        if (chart->m_pTracker && chart->m_bDrawn && !chart->m_bPreview)
+        if (chart->m_pTracker && chart->IsDrawn() && !chart->IsPreview())
         {
             chart->m_pTracker->m_rect += shift;
-            chart->m_rectTrack += shift;
+            if (chart->m_rectTrack)
+                *chart->m_rectTrack += shift;
         }
     }
 }
@@ -93,13 +93,13 @@ void CSheetChart::SetDCOrg(CPoint origin)
 bool CSheetChart::PtInChart(CPoint point) const
 {
     return std::ranges::any_of(
-        m_charts, [point](const auto& chart) { return chart->m_bDrawn && chart->WindowRect().PtInRect(point); });
+        m_charts, [point](const auto& chart) { return chart->IsDrawn() && chart->WindowRect().PtInRect(point); });
 }
 
 void CSheetChart::SetPreviewMode(bool preview)
 {
     for (const auto& chart : m_charts)
-        chart->m_bPreview = preview;
+        chart->m_mode = preview ? ChartMode::HostPreview : ChartMode::Live;
 }
 
 void CSheetChart::SetMaxCellArea(const CRect& limit)

@@ -131,7 +131,7 @@ void CSheetChart::PreTranslateMessage(MSG* message)
 void CSheetChart::OnKillFocus()
 {
     CChart* top = TopChart();
-    if (top && !top->m_bEditing)
+    if (top && !top->IsEditingTitle())
         top->OnKillFocus();
 }
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 class CFile;
+struct BlockHeaders;
+struct SeriesCells;
 
 // The choices of SetDataSignKind. Any other number shows the value.
 inline constexpr int kLabelChoiceNone = 0;
@@ -35,6 +37,9 @@ inline constexpr wchar_t kNoRangeText[] = L"={1}";
 /// The name that a chart gives its `number`-th series, from 0, in the interface language; also that of a slice which
 /// has no category label.
 CString NewSeriesName(int number);
+
+/// A number that no other series of this process has had, for a series that is being made.
+unsigned NewSeriesId();
 
 /// The whole state of one chart that is not a window or a drawing object. Rectangles are chart-relative.
 ///
@@ -136,7 +141,7 @@ public:
     /// The reference of the block from the start of the first range text to the end of the last; empty without any.
     CString DataAreaText() const;
     /// Rebuilds series, names and categories from that block. When it cannot be parsed, the series are gone.
-    bool GetDataFromCells(const CChartDataOwner& chart, bool seriesInRows);
+    bool GetDataFromCells(const CHostCells& cells, bool seriesInRows);
     /// Rebuilds them from a block that the user has entered. A text that gives no series changes nothing.
     bool ApplyDataArea(const CString& reference, bool seriesInRows);
     /// Rebuilds them from the same cells the other way round. Labels that the cells beside the series give are turned
@@ -237,16 +242,13 @@ public:
 
 private:
     struct BlockRules;
-    struct BlockHeaders;
 
     void InitDefaults();
     /// The headers that the corner cell of a block announces.
     static BlockHeaders HeadersInCorner(const CHostCells& cells, const CellRange& block, bool seriesInRows,
                                         bool emptyBlockHasHeaders);
-    /// Which labels of the series, as they lie now, the cells just outside their block give.
-    BlockHeaders HeadersBeside(const CHostCells& cells, const CellRange& block) const;
-    std::optional<CellRange> LabelsApart(const CHostCells& cells, const CellRange& block) const;
-    std::optional<CellRange> NamesApart(const CHostCells& cells, const CellRange& block) const;
+    /// The series as they lie now in their block, with the cells that name and label them.
+    SeriesCells CellsOfSeries(const CHostCells& cells, const CellRange& block) const;
     void AppendSeries(std::unique_ptr<CValueArray> values);
     void MoveLastSeriesTo(int series);
     void ReadBlock(const CHostCells& cells, const CellRange& block, bool seriesInRows, const BlockHeaders& headers,

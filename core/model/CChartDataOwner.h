@@ -9,9 +9,6 @@ public:
     /// The host's cells as this chart sees them.
     virtual CHostCells Cells() const = 0;
 
-    /// Whether the chart has built its legend element yet.
-    virtual bool HasLegend() const = 0;
-
 protected:
     ~CChartDataOwner() = default;
 };

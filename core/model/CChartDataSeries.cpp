@@ -43,6 +43,7 @@ tagSERIESPROPERTY NewSeriesRecord(const CChartData& data, int number)
 {
     const COLORREF color = FreeAutomaticColor(data.m_arrSeries, number);
     tagSERIESPROPERTY record;
+    record.nId = NewSeriesId();
     record.font.lf = data.m_lfLegend;
     record.font.strText = NewSeriesName(number);
     record.pattern.nFillMode = MODE_CUSTOM;

@@ -15,7 +15,8 @@ CChartData NewDataLinkedLike(const CChartData& data)
     return fresh;
 }
 
-/// Sets the counts from what was read, gives every value a point record, and keeps only limits that the axis shows.
+/// Sets the counts from what was read, tells the series apart, gives every value a point record, and keeps only limits
+/// that the axis shows.
 void CompleteRecord(CChartData& data)
 {
     data.ReleaseUnshownLimits();
@@ -23,6 +24,7 @@ void CompleteRecord(CChartData& data)
     for (int series = 0; series < data.SeriesCount(); ++series)
     {
         tagSERIESPROPERTY& record = data.m_arrSeries[series];
+        record.nId = NewSeriesId();
         record.nPointCount = record.points.GetSize();
         if (record.nPointCount < data.GetValueCount(series))
             data.SyncSeriesProperty(series);

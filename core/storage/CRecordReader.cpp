@@ -75,7 +75,7 @@ void CRecordReader::Font(LOGFONTW& font)
 
 void CRecordReader::Text(CString& text)
 {
-    const int length = Count(text.GetLength());
+    const int length = ReadSize();
     text = m_layout == Layout::Legacy ? ReadText<char>(length) : ReadText<wchar_t>(length);
 }
 
@@ -93,7 +93,12 @@ void CRecordReader::BoxText(tagTITLEPROPERTY& box)
     }
 }
 
-int CRecordReader::Count(int /*inMemory*/)
+int CRecordReader::EntryCount(int /*inMemory*/)
+{
+    return ReadSize();
+}
+
+int CRecordReader::ReadSize()
 {
     std::int32_t count = 0;
     Value(count);
@@ -111,7 +116,7 @@ int CRecordReader::NextStage(int arrived, int promised)
     return room;
 }
 
-CValueArray& CRecordReader::Entry(CValueArrays& arrays, int /*index*/)
+CValueArray& CRecordReader::ValueArray(CValueArrays& arrays, int /*index*/)
 {
     return *arrays[arrays.Add(std::make_unique<CValueArray>())];
 }

@@ -39,7 +39,7 @@ public:
     void BoxText(tagTITLEPROPERTY& box);
 
     /// The number of entries of a list: here the one in the file, whatever the list holds.
-    int Count(int inMemory);
+    int EntryCount(int inMemory);
 
     /// Fills an empty list, making room in stages as its entries arrive.
     template <class List, class EntryFields>
@@ -61,7 +61,8 @@ public:
         return list[list.Add({})];
     }
 
-    CValueArray& Entry(CValueArrays& arrays, int index);
+    /// The values of a series, which its list holds by pointer: here a new, empty array.
+    CValueArray& ValueArray(CValueArrays& arrays, int index);
 
     bool HasTrailer() const;
 
@@ -70,6 +71,8 @@ public:
 
 private:
     static int NextStage(int arrived, int promised);
+    /// A stored number of entries or characters, which no file may make negative.
+    int ReadSize();
     void ReadBytes(void* buffer, std::size_t size);
 
     template <class Char>

@@ -43,7 +43,7 @@ void CRecordWriter::Font(const LOGFONTW& font)
 void CRecordWriter::Text(const CString& text)
 {
     const std::size_t length = std::wcslen(text);
-    Count(static_cast<int>(length) + kTextTerminators);
+    Value(static_cast<int>(length) + kTextTerminators);
     WriteBytes(text.GetString(), length * sizeof(wchar_t));
     Padding(kTextTerminators * sizeof(wchar_t));
 }
@@ -55,7 +55,7 @@ void CRecordWriter::BoxText(const tagTITLEPROPERTY& box)
     WriteBytes(stored, sizeof stored);
 }
 
-int CRecordWriter::Count(int inMemory)
+int CRecordWriter::EntryCount(int inMemory)
 {
     Value(inMemory);
     return inMemory;

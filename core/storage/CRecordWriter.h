@@ -29,7 +29,8 @@ public:
     void Font(const LOGFONTW& font);
     void Text(const CString& text);
     void BoxText(const tagTITLEPROPERTY& box);
-    int Count(int inMemory);
+    /// The number of entries of a list, which come next or after the other fields of the list's owner.
+    int EntryCount(int inMemory);
 
     template <class List, class EntryFields>
     void Entries(const List& list, int count, EntryFields entryFields)
@@ -38,13 +39,15 @@ public:
             entryFields(list[index]);
     }
 
+    /// The entry of a list that the next fields belong to.
     template <class List>
     const auto& Entry(const List& list, int index)
     {
         return list[index];
     }
 
-    const CValueArray& Entry(const CValueArrays& arrays, int index) { return *arrays[index]; }
+    /// The values of a series, which its list holds by pointer.
+    const CValueArray& ValueArray(const CValueArrays& arrays, int index) { return *arrays[index]; }
 
     bool HasTrailer() const { return true; }
     void ClosingWord();

@@ -38,7 +38,7 @@ inline int SafeDivisions(int divisions)
 /// A count, then that many entries.
 void List(auto& io, auto& list, auto entryFields)
 {
-    io.Entries(list, io.Count(list.GetSize()), entryFields);
+    io.Entries(list, io.EntryCount(list.GetSize()), entryFields);
 }
 
 void TextList(auto& io, auto& texts)
@@ -109,7 +109,7 @@ void PointFields(auto& io, auto& point)
 
 void SeriesFields(auto& io, auto& series)
 {
-    const int pointCount = io.Count(series.nPointCount);
+    const int pointCount = io.EntryCount(series.nPointCount);
     io.Value(series.nIndex);
     io.Value(series.nBaseHeight, LimitFontHeight);
     io.Value(series.pattern, SafePattern);
@@ -137,7 +137,7 @@ int HeadFields(auto& io, auto& data)
     io.Value(data.m_rcChart, LimitRect);
     io.Value(data.m_crChart);
     io.Value(data.m_dwType, NearestChartType);
-    const int seriesCount = io.Count(data.SeriesCount());
+    const int seriesCount = io.EntryCount(data.SeriesCount());
     io.Value(data.m_rcPlot, LimitRect);
     io.Value(data.m_rcLayout, LimitRect);
     io.Value(data.m_rcPie, LimitRect);
@@ -182,7 +182,7 @@ void ChartFields(auto& io, auto& data)
     for (int series = 0; series < seriesCount; ++series)
     {
         SeriesFields(io, io.Entry(data.m_arrSeries, series));
-        List(io, io.Entry(data.m_arrValues, series), [&](auto& value) { io.Value(value); });
+        List(io, io.ValueArray(data.m_arrValues, series), [&](auto& value) { io.Value(value); });
     }
     TextList(io, data.m_arrRanges);
     TextList(io, data.m_arrNameRefs);

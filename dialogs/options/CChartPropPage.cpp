@@ -95,7 +95,8 @@ void CChartPropPage::DrawPreviewChart(CDC& dc, const CRect& inside)
     preview.m_pOwner = m_chart.m_pOwner;
     preview.m_pfnGetCellKind = m_chart.m_pfnGetCellKind;
     // A chart that is about to become a pie has no slices or plot area to keep: it will be laid out afresh.
-    preview.m_bKeepLayout = !IsPieChart(&m_workData) || (m_chart.IsPie() && !m_chart.IsFreshDraw());
+    const bool keep = !IsPieChart(&m_workData) || (m_chart.IsPie() && !m_chart.IsFreshDraw());
+    preview.m_mode = keep ? ChartMode::KeptLayout : ChartMode::Live;
     preview.m_nHit = CHART_HIT_NONE;
     preview.m_pDC = &surface;
     preview.AdoptData(LayoutPreview(inside.Size()));

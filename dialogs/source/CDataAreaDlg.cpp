@@ -101,6 +101,7 @@ void CDataAreaDlg::OnOrientation()
 {
     if (m_workData.TurnSeries(IsRowsChecked()))
     {
+        m_chart.FreeLegendOf(m_workData);
         InvalidatePreview();
         return;
     }

@@ -80,7 +80,7 @@ ValueRange CChartYAxis::CalcDataRange() const
 /// A saved chart first shows as it was saved.
 bool CChartYAxis::KeepsLoadedScale() const
 {
-    return Data().m_bLoaded && !Chart().m_bDrawn && !Chart().m_bPreview && IsDrawableScale(GetAxisProperty());
+    return Data().m_bLoaded && !Chart().IsDrawn() && !Chart().IsPreview() && IsDrawableScale(GetAxisProperty());
 }
 
 bool CChartYAxis::NeedsUnitTitle() const

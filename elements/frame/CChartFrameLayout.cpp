@@ -125,7 +125,7 @@ CSize CChartFrame::PlotInsets() const
 
 void CChartFrame::InitReferenceSize()
 {
-    if (Chart().m_bKeepLayout)
+    if (Chart().KeepsLayout())
         return;
     m_sizeReference = Data().m_rcLayout.Size();
     std::ranges::transform(AxisTextHeights(Data()), m_referenceHeights.begin(),
@@ -136,7 +136,7 @@ void CChartFrame::UpdateReferenceSize(bool resetBase)
 {
     CChartData& data = Data();
     m_pPlotArea->UpdateTrackerRect();
-    if (Chart().m_bKeepLayout || (!resetBase && data.m_rcLayout.Size() == m_sizeReference))
+    if (Chart().KeepsLayout() || (!resetBase && data.m_rcLayout.Size() == m_sizeReference))
         return;
 
     InitReferenceSize();

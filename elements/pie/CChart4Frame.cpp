@@ -30,7 +30,7 @@ void CChart4Frame::SyncSeries()
 void CChart4Frame::DrawElements()
 {
     CChartData& data = Data();
-    if (m_rcSquare.IsRectEmpty() || m_rcPieSeen != data.m_rcPie || Chart().m_bDataReplaced)
+    if (m_rcSquare.IsRectEmpty() || m_rcPieSeen != data.m_rcPie || Chart().m_requests.dataReplaced)
         UpdatePlotRect();
     if (Chart().IsFreshDraw())
         data.m_patPlot.nFillMode = data.m_patPlot.nLineMode = MODE_NONE;

@@ -59,7 +59,7 @@ void CChart4Series::FitSlices(Shares shares)
     const CRect square = PieSquare();
     const bool fresh = Chart().IsFreshDraw();
     const bool resized = !m_rcDrawnSquare.IsRectNull() && m_rcDrawnSquare.Width() != square.Width();
-    if (fresh || resized || Chart().m_bDataReplaced || Chart().m_nHit == CHART_HIT_CHARTAREA)
+    if (fresh || resized || Chart().m_requests.dataReplaced || Chart().m_nHit == CHART_HIT_CHARTAREA)
         m_nExplodeDistance = ExplodeDistance(slices, PieCentre());
 
     // While the chart was of another type its slices did not follow its size.

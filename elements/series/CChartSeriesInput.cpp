@@ -40,7 +40,7 @@ void CChartSeries::OnLButtonDown(UINT nFlags, CPoint point)
 
 std::unique_ptr<CSeriesDrag> CChartSeries::PrepareDrag(int index, CPoint press)
 {
-    Chart().m_bReload = true;
+    Chart().m_requests.reload = true;
     return std::make_unique<CValueDrag>(*this, index, press);
 }
 

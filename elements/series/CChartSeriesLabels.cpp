@@ -25,7 +25,7 @@ void CChartSeries::DrawTitles()
 
 bool CChartSeries::NeedsNewDataTitles() const
 {
-    return m_labels.size() != m_points.size() || Chart().m_bDataReplaced || Data().m_bLoaded;
+    return m_labels.size() != m_points.size() || Chart().m_requests.dataReplaced || Data().m_bLoaded;
 }
 
 void CChartSeries::CreateDataTitles()

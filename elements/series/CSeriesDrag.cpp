@@ -155,5 +155,5 @@ void CSeriesDrag::WriteBack(std::span<const PointValue> values, std::optional<do
         for (const PointValue& point : accepted)
             cells.Write(*range, point.index, RoundForCell(point.value, scale));
     }
-    m_series.Chart().m_bReload = true; // to show what the host has made of the values
+    m_series.Chart().m_requests.reload = true; // to show what the host has made of the values
 }

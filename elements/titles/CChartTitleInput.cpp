@@ -71,7 +71,6 @@ void CChartTitle::BeginEdit(const tagTITLEPROPERTY& record)
 
     // Set first: the host hears that it loses the focus while the editor is being created.
     m_chart.m_pEditedTitle = this;
-    m_chart.m_bEditing = true;
     m_pEditor = std::make_unique<CInPlaceEdit>(*this, record);
     if (!m_pEditor->Open(Normalized(m_tracker.m_rect)))
         OnEditorClosed();
@@ -87,7 +86,6 @@ void CChartTitle::EndEdit()
 void CChartTitle::OnEditorClosed()
 {
     m_chart.m_pEditedTitle = nullptr;
-    m_chart.m_bEditing = false;
     m_bSelected = true;
     m_pEditor.reset();
     m_chart.Invalidate();

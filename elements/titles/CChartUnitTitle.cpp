@@ -108,5 +108,5 @@ void CChartUnitTitle::ChooseUnit()
         Chart().Data().m_bModified = true;
     record->SetText(text);
     // The labels change in width, so nothing is where the mouse would look for it until the next draw.
-    Chart().m_bDrawn = false;
+    Chart().ForgetDrawnLayout();
 }

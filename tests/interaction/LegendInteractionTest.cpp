@@ -56,6 +56,16 @@ TEST_F(LegendInteraction, OnePressSelectsAndMovesTheBox)
     EXPECT_TRUE(IsModified(host.sheet, host.doc));
 }
 
+TEST_F(LegendInteraction, AMovedBoxPlacesItselfAgainOnceTheSeriesAreReadAnew)
+{
+    const CRect before = Data().m_rcLegend;
+    user.Drag(On(before), On(before) + CSize(-200, -60));
+    ASSERT_FALSE(Data().m_bAutoLegend);
+
+    ASSERT_TRUE(host.SetCells(0, TestHost::kSampleRange, true));
+    EXPECT_TRUE(Data().m_bAutoLegend);
+}
+
 TEST_F(LegendInteraction, TheBoxCanBeResizedDownToItsLargestEntry)
 {
     const CRect before = Data().m_rcLegend;

@@ -29,7 +29,7 @@ protected:
     void ExpectClosed() const
     {
         EXPECT_EQ(Editor(), nullptr);
-        EXPECT_FALSE(Chart().m_bEditing);
+        EXPECT_FALSE(Chart().IsEditingTitle());
         EXPECT_EQ(Chart().m_pEditedTitle, nullptr);
     }
 };
@@ -90,7 +90,7 @@ TEST_F(TitleEditor, WorksInTheLoopOfAnyHost)
             user.PressKey(key);
 
             EXPECT_EQ(Editor(), nullptr);
-            EXPECT_FALSE(Chart().m_bEditing);
+            EXPECT_FALSE(Chart().IsEditingTitle());
             EXPECT_STREQ(Data().m_title.szText, L"ales");
             if (Editor())
                 user.Click(CPoint(5, 5));

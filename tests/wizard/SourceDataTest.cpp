@@ -89,9 +89,11 @@ TEST_F(SourceData, TheStripStaysOnTheScreenAboveAHostAtTheVeryTop)
 
 TEST_F(SourceData, TheRadiosTurnTheSeriesAndDecideHowARangeIsRead)
 {
+    Data().m_bAutoLegend = FALSE; // as dragging the legend leaves it
     OpenSourceData().Click(IDC_SERIES_IN_COLUMNS);
     Sheet().Click(IDOK);
     EXPECT_EQ(Ranges(), (Texts{L"B2:B4", L"C2:C4", L"D2:D4", L"E2:E4"}));
+    EXPECT_TRUE(Data().m_bAutoLegend) << "the legend of other series places itself again";
 
     EXPECT_TRUE(OpenSourceData().IsChecked(IDC_SERIES_IN_COLUMNS));
     Sheet().Type(IDC_DATA_RANGE, L"A1:C4");

@@ -249,7 +249,7 @@ TEST(Chart, DrawsNothingWithoutSeriesOrDuringTheWizard)
     for (DrawnChart* drawn : {&empty, &inWizard})
     {
         EXPECT_EQ(drawn->Draw().canvas.Count(DrawnChart::kPaper), 450 * 300);
-        EXPECT_FALSE(drawn->chart.m_bDrawn);
+        EXPECT_FALSE(drawn->chart.IsDrawn());
     }
 }
 

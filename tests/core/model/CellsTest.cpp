@@ -16,7 +16,7 @@ protected:
     bool Rebuild(CStringArray ranges, bool seriesInRows)
     {
         data.m_arrRanges = std::move(ranges);
-        return data.GetDataFromCells(*this, seriesInRows);
+        return data.GetDataFromCells(Cells(), seriesInRows);
     }
 };
 } // namespace
@@ -78,7 +78,6 @@ TEST_F(CellAccess, GapsAreAskedOnTheSheetThatTheRangeNamesWithOneParse)
 
 TEST_F(CellAccess, EmptyCornerMakesTheFirstRowAndColumnHeaders)
 {
-    data.m_bAutoLegend = FALSE;
     ASSERT_TRUE(Rebuild({L"A1:D1", L"A4:D4"}, true));
     EXPECT_EQ(Values(), (Table{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
     EXPECT_EQ(Names(), (Texts{L"North", L"2.5", SeriesName(3)}));
@@ -87,7 +86,6 @@ TEST_F(CellAccess, EmptyCornerMakesTheFirstRowAndColumnHeaders)
     EXPECT_EQ(List(data.m_arrNameRefs), (Texts{L"A2", L"A3", L"A4"}));
     EXPECT_EQ(data.m_strCategoryRange, L"B1:D1");
     EXPECT_EQ(data.m_axisX.nDivisions, 3);
-    EXPECT_TRUE(data.m_bAutoLegend);
 }
 
 TEST_F(CellAccess, SplitCornerDoesSoTooAndColumnsMirrorRows)

@@ -27,7 +27,6 @@ protected:
     ~ModelFixture() override { CHostCells::SetCallbacks({}); }
 
     CHostCells Cells() const override { return CHostCells(host, ownSheet, FakeWorkbook::GetCellKind); }
-    bool HasLegend() const override { return true; }
 
     bool Add(CValueArray values) { return Insert(std::move(values), data.SeriesCount()); }
 

@@ -29,7 +29,7 @@ TEST(ChartFrame, APressSelectsOneElementAndItsHandlesInvertThePicture)
     press({plot.left - 5, plot.CenterPoint().y});
     EXPECT_TRUE(drawn.Frame().ValueAxis()->m_bSelected);
     EXPECT_EQ(drawn.Draw().canvas.Pixel(besideCorner), kBlack);
-    drawn.chart.m_bPreview = true;
+    drawn.chart.m_mode = ChartMode::HostPreview;
     EXPECT_EQ(drawn.Draw().canvas.Pixel(besideCorner), kWhite);
 
     press({plot.left + plot.Width() / 4, plot.bottom - 2 * 34});

@@ -159,7 +159,7 @@ TEST(PieDrawing, AnUnchangedPieStaysAsItIs)
     pie.Show({3, 0.001, 6, 8});
     const std::vector<COLORREF> picture = pie.canvas.Pixels();
     EXPECT_TRUE(pie.Draw().Draw().canvas.Pixels() == picture);
-    EXPECT_FALSE(pie.chart.m_bReload);
+    EXPECT_FALSE(pie.chart.m_requests.reload);
 }
 
 TEST(PieDrawing, NewCellsKeepOnlyTheCommonExplosion)
