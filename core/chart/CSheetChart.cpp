@@ -112,14 +112,18 @@ CChartData* CSheetChart::CreateChartData(int index, const CRect& area)
     return chart->m_pData;
 }
 
-bool CSheetChart::CopyChart(const CSheetChart& source)
+bool CSheetChart::CopyChart(CSheetChart& source)
 {
     if (&source == this || source.GetCount() == 0)
         return false;
     try
     {
         for (const auto& chart : source.m_charts)
+        {
+            // A chart of a sheet that the user has not opened yet is copied where the host put it, as Save writes it.
+            chart->TakeHostPlace();
             AfxAllocate([&] { AddCopyOf(*chart); });
+        }
         return true;
     }
     catch (CMemoryException* error)

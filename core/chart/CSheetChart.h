@@ -47,8 +47,9 @@ public:
     void ApplySheetOf(CChart& chart);
     /// `area` is where the chart is centred when its window has no client area. Null when there is no such chart.
     CChartData* CreateChartData(int index, const CRect& area);
-    /// Puts a copy of each of the source's charts on top.
-    bool CopyChart(const CSheetChart& source);
+    /// Puts a copy of each of the source's charts on top. A source chart that the host has placed since its last draw
+    /// takes that place first.
+    bool CopyChart(CSheetChart& source);
     /// Binds loaded charts, up to the first one that has a window already.
     void SubclassWnd(CWnd* window, CWnd* host);
     void SetCellCallBacks(GetCellKindProc getCellKind);

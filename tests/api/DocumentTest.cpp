@@ -306,6 +306,21 @@ TEST_F(Document, APlaceSetBeforeTheFirstDrawIsSavedAndComesBackWithTheChart)
     EXPECT_TRUE(host.Paint().Pixels() == picture);
 }
 
+TEST_F(Document, ACopyOfAChartPlacedBeforeItsFirstDrawStandsWhereTheHostPutIt)
+{
+    const CRect place(40, 60, 340, 260);
+    const int chart = host.AddEmptyChart();
+    host.SetCells(chart, TestHost::kSampleRange);
+    SetChartRect(chart, &place, 0, doc, FALSE);
+    ASSERT_TRUE(CopyChart(0, 1, doc)); // a sheet that the user has not opened yet
+    for (const int sheet : {0, 1})
+    {
+        RECT rect{};
+        GetChartRect(0, &rect, sheet, doc);
+        EXPECT_EQ(CRect(rect), place) << "sheet " << sheet;
+    }
+}
+
 TEST_F(Document, NewDataForAChartFreesTheDataThatItHad)
 {
     const int chart = host.AddEmptyChart();
