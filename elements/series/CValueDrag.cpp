@@ -3,6 +3,7 @@
 #include "classlib/gdi/CSelectGuard.h"
 #include "core/model/CChartData.h"
 #include "core/model/Numeric.h"
+#include "elements/frame/CChartFrame.h"
 #include "elements/paint/Stroke.h"
 #include "elements/series/CChartSeries.h"
 #include "elements/series/CDragToolTip.h"
@@ -83,7 +84,7 @@ std::optional<double> CValueDrag::DraggedValue() const
     if (m_ghost.empty())
         return std::nullopt;
     const double top = m_layout.ValueFromPoint(m_ptPoint + m_moved);
-    return ValueForTop(m_series.Data(), m_series.GetIndex(), m_nIndex, m_series.GetStackRule(), top);
+    return ValueForTop(m_series.Data(), m_series.Frame().Stacks(), m_series.GetIndex(), m_nIndex, top);
 }
 
 // The tip shows what the dragged point's cell is given, or how far that cell moves, as the cell keeps it.
