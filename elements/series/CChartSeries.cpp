@@ -91,6 +91,20 @@ std::vector<double> CChartSeries::GetShares() const
     return shares;
 }
 
+std::vector<int> CChartSeries::JoinedPoints() const
+{
+    // A cell that the host leaves out, also one in front of the first value, has no place on the value axis: a line
+    // to its point would show a value that the sheet does not hold.
+    std::vector<int> joined;
+    joined.reserve(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        if (IsPlotted(index))
+            joined.push_back(index);
+    }
+    return joined;
+}
+
 void CChartSeries::Draw()
 {
     m_points.clear();

@@ -55,6 +55,9 @@ public:
     /// 100 % chart of its category, with the value's sign.
     virtual std::vector<double> GetShares() const;
     const SeriesLayout& Layout() const { return m_layout; }
+    /// The points that a line through the series joins, in order: those whose cells hold values, which have a place on
+    /// the value axis. It runs past the others.
+    std::vector<int> JoinedPoints() const;
 
     void Draw() override;
     bool IsVisible() const override { return true; }
