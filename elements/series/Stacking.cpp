@@ -50,8 +50,11 @@ ChartStacks::ChartStacks(const CChartData& data, StackRule rule, int shownSeries
         longest = std::max(longest, data.GetValueCount(series));
     }
 
-    // A category at a time: each series stands on the sums of those before it.
-    m_totals.reserve(longest);
+    // A category at a time: each series stands on the sums of those before it. Only the shares of a 100 % chart need
+    // the totals kept, which the others would carry for nothing.
+    const bool shares = rule.stacked && rule.percent;
+    if (shares)
+        m_totals.reserve(longest);
     for (int index = 0; index < longest; ++index)
     {
         StackBases bases;
@@ -71,7 +74,8 @@ ChartStacks::ChartStacks(const CChartData& data, StackRule rule, int shownSeries
             if (!rule.signsApart || value < 0)
                 bases.falling = SaturatingSum(bases.falling, value);
         }
-        m_totals.push_back(total);
+        if (shares)
+            m_totals.push_back(total);
     }
 }
 

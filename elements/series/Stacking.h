@@ -30,9 +30,10 @@ struct StackBases
     double For(double value) const { return value > 0 || (value == 0 && rising > 0) ? rising : falling; }
 };
 
-/// The values of every series as a draw shows them, and the totals of the categories, worked out together in the time
-/// that it takes to read the values once. A value that is missing or not finite counts as 0. Drawing, labels, hit tests
-/// and drags all read one of these, so that what the user points at and drags is what was drawn.
+/// The values of every series as a draw shows them, and in a 100 % chart the totals of the categories, worked out
+/// together in the time that it takes to read the values once. A value that is missing or not finite counts as 0.
+/// Drawing, labels, hit tests and drags all read one of these, so that what the user points at and drags is what was
+/// drawn.
 class ChartStacks
 {
 public:
@@ -48,8 +49,8 @@ public:
     StackedValue At(int series, int index) const;
     /// Where a further value of either sign would have started under a series' value.
     StackBases BasesUnder(int series, int index) const;
-    /// The sum of the magnitudes of all series' values in one category, of which a percent label in a 100 % chart
-    /// shows a share.
+    /// In a 100 % chart, the sum of the magnitudes of all series' values in one category, of which a percent label
+    /// shows a share; none in any other chart, which keeps no such totals.
     double CategoryTotal(int index) const;
     /// Keeps the others in step when a series leaves the chart between two draws.
     void DropSeries(int series);
