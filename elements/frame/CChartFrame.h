@@ -58,8 +58,8 @@ public:
     CChartDC* GetChartDC() const;
     /// How the series stand on each other.
     StackRule GetStackRule() const;
-    /// The values of every series as the last draw showed them, and the totals of its categories, which the series,
-    /// their labels, hit tests and drags read until the next draw. Worked out from the data as it is before the first.
+    /// The values of every series as the last draw showed them, which the series, their labels, hit tests and drags
+    /// read until the next draw. Worked out from the data as it is before the first.
     const ChartStacks& Stacks() const;
     /// What the category labels of the last draw cover, which data labels keep clear of; worked out once a draw, when a
     /// label first asks. None in a pie.
