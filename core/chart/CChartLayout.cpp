@@ -14,14 +14,22 @@ constexpr double kAspectRatio = 1.5;
 constexpr double kMarginRatio = 0.03;
 constexpr double kClampInsetRatio = 0.01;
 constexpr int kChartHandleSize = 6;
+/// A share of a length: one part in so many, in whole pixels.
+struct OnePartIn
+{
+    int parts;
+
+    constexpr int Of(int length) const { return length / parts; }
+};
+
 /// However large its texts, the plot keeps at least this share of the chart's width and height.
-constexpr int kLeastPlotShare = 4;
+constexpr OnePartIn kLeastPlotShare{4};
 
 // The legend takes at most a third of the chart's width, and no more than leaves the plot half of it; but it keeps a
 // sixth, which shows the start of its names, however little room the other texts leave.
-constexpr int kWidestLegendShare = 3;
-constexpr int kLeastPlotShareBesideLegend = 2;
-constexpr int kLeastLegendShare = 6;
+constexpr OnePartIn kWidestLegendShare{3};
+constexpr OnePartIn kLeastPlotShareBesideLegend{2};
+constexpr OnePartIn kLeastLegendShare{6};
 
 /// The default size where there is room for it, and otherwise half of the side that is short.
 CSize SensibleSize(CSize room)
@@ -254,7 +262,7 @@ int CChart::GetMargin()
 CSize CChart::LeastPlotSize() const
 {
     const CSize chart = Data().m_rcChart.Size();
-    return {chart.cx / kLeastPlotShare, chart.cy / kLeastPlotShare};
+    return {kLeastPlotShare.Of(chart.cx), kLeastPlotShare.Of(chart.cy)};
 }
 
 int CChart::LegendRoom()
@@ -265,8 +273,8 @@ int CChart::LegendRoom()
     const tagTITLEPROPERTY& leftTitle = (IsHorizontalBar() ? data.m_axisX : data.m_axisY).title;
     // Beside the plot and the legend: the margins, the title at the left, and the plot's labels.
     const int beside = 3 * margin + RoomFor(leftTitle, margin).cx + (m_pFrame ? m_pFrame->RoomBesidePlot() : 0);
-    const int leftForLegend = width - width / kLeastPlotShareBesideLegend - beside;
-    return std::clamp(leftForLegend, width / kLeastLegendShare, width / kWidestLegendShare);
+    const int leftForLegend = width - kLeastPlotShareBesideLegend.Of(width) - beside;
+    return std::clamp(leftForLegend, kLeastLegendShare.Of(width), kWidestLegendShare.Of(width));
 }
 
 CRect CChart::ElementBounds() const

@@ -50,8 +50,10 @@ ValueRange StackedRange(const CChartData& data, bool signsApart);
 /// The same as shares of each category's total.
 ValueRange PercentRange(const CChartData& data, bool signsApart);
 
-/// The data's range with the user's fixed ends in its place. A computed end gives way to a fixed one that lies beyond
-/// it; a fixed maximum that leaves the axis no length does not hold.
+/// The data's range with the user's fixed ends in its place, wherever they lie. The other end gives way to a fixed
+/// one that lies beyond it: the maximum rises to a fixed minimum above the values, and a computed minimum drops below a
+/// fixed maximum under the values by as much as they span. A fixed maximum that leaves the axis no length does not
+/// hold.
 AxisRange FixEnds(ValueRange data, const CChartData& chart);
 
 /// Holds a division count that would more than double to half as many again, so that a scale changes gradually.

@@ -69,6 +69,8 @@ void CChartFrame::RemoveSeries(int nSeries)
     std::unique_ptr<CChartFrameElement> removed = std::move(m_elements[position]);
     m_elements.RemoveAt(position);
     --m_nSeriesCount;
+    if (m_stacks)
+        m_stacks->DropSeries(nSeries);
     for (int later = nSeries; later < m_nSeriesCount; ++later)
         GetSeries(later)->SetIndex(later);
     Chart().Retire(std::move(removed));
@@ -116,18 +118,9 @@ void CChartFrame::DrawElements()
 
 void CChartFrame::PaintElements()
 {
-    // Each series would otherwise sum the ones below it, and each label all the series.
-    const CChartData& data = Data();
-    m_drawnSums.emplace();
-    m_drawnSums->stacks =
-        GetAllStackedValues(data, {.stacked = m_bStacked, .percent = m_bPercent, .signsApart = m_bColumnType});
-    for (int index = 0; index < data.GetMaxValueCount(); ++index)
-        m_drawnSums->totals.push_back(CategoryTotal(data, index));
-    const struct Forget
-    {
-        CChartFrame& frame;
-        ~Forget() { frame.m_drawnSums.reset(); }
-    } forget{*this};
+    // Once for all: each series would otherwise sum the ones below it, and each label all the series.
+    m_stacks.emplace(Data(), GetStackRule(), m_nSeriesCount);
+    m_categoryLabels.reset();
     for (const auto& element : m_elements)
         element->Draw();
     for (const auto& element : m_elements)
@@ -138,20 +131,30 @@ void CChartFrame::PaintElements()
         element->DrawTitles();
 }
 
+StackRule CChartFrame::GetStackRule() const
+{
+    return {.stacked = m_bStacked, .percent = m_bPercent, .signsApart = m_bColumnType};
+}
+
+const ChartStacks& CChartFrame::Stacks() const
+{
+    if (!m_stacks)
+        m_stacks.emplace(Data(), GetStackRule(), m_nSeriesCount);
+    return *m_stacks;
+}
+
 CategoryLabels CChartFrame::GetCategoryLabels()
 {
-    if (m_drawnSums && m_drawnSums->categoryLabels)
-        return *m_drawnSums->categoryLabels;
-
-    CategoryLabels labels;
-    if (m_pCategoryAxis)
+    if (!m_categoryLabels)
     {
-        const CRect strip = m_pCategoryAxis->GetAxisRect();
-        labels = {m_pCategoryAxis->LabelBoxes(), m_bHorizontal ? strip.right : strip.top, m_bHorizontal};
+        CategoryLabels& labels = m_categoryLabels.emplace();
+        if (m_pCategoryAxis)
+        {
+            const CRect strip = m_pCategoryAxis->GetAxisRect();
+            labels = {m_pCategoryAxis->LabelBoxes(), m_bHorizontal ? strip.right : strip.top, m_bHorizontal};
+        }
     }
-    if (m_drawnSums)
-        m_drawnSums->categoryLabels = labels;
-    return labels;
+    return *m_categoryLabels;
 }
 
 CChartData& CChartFrame::Data() const

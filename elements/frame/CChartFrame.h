@@ -26,14 +26,6 @@ enum class PlotRect
     Plot,
 };
 
-/// What the series of one draw share.
-struct DrawnSums
-{
-    std::vector<std::vector<StackedValue>> stacks; ///< Of each series.
-    std::vector<double> totals;                    ///< Of the magnitudes in each category.
-    std::optional<CategoryLabels> categoryLabels;  ///< Once a data label has asked.
-};
-
 /// The part of a chart that shows the data. It owns the plot area, the axes with their gridlines and the series, in
 /// that order; draws them in it, and gives a press to the last one that lies under it.
 class CChartFrame : public CChartElement
@@ -64,11 +56,13 @@ public:
     CPoint GetChartOrigin() const;
     /// Attached only during a draw.
     CChartDC* GetChartDC() const;
-    /// While the elements are painted: the values of every series as they are shown, and the totals of the categories,
-    /// worked out once for them all.
-    const DrawnSums* GetDrawnSums() const { return m_drawnSums ? &*m_drawnSums : nullptr; }
-    /// What the category labels cover, which data labels keep clear of; while the elements are painted, worked out
-    /// once for them all. None in a pie.
+    /// How the series stand on each other.
+    StackRule GetStackRule() const;
+    /// The values of every series as the last draw showed them, which the series, their labels, hit tests and drags
+    /// read until the next draw. Worked out from the data as it is before the first.
+    const ChartStacks& Stacks() const;
+    /// What the category labels of the last draw cover, which data labels keep clear of; worked out once a draw, when a
+    /// label first asks. None in a pie.
     CategoryLabels GetCategoryLabels();
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
@@ -155,5 +149,6 @@ private:
     CChartYAxis* m_pValueAxis = nullptr;
     CSize m_sizeReference;
     std::array<int, kAxisTextCount> m_referenceHeights{};
-    std::optional<DrawnSums> m_drawnSums;
+    mutable std::optional<ChartStacks> m_stacks;
+    std::optional<CategoryLabels> m_categoryLabels;
 };

@@ -35,7 +35,15 @@ public:
 
 private:
     void CalcPoints() override;
+    /// Keeps the slices of the last draw where they still fit the values and the square, and lays them out anew where
+    /// they do not.
     void FitSlices(Shares shares);
+    /// Whether the square has another size than at the last draw.
+    bool IsResized() const;
+    /// Whether the slices that the data holds can no longer be scaled to the square.
+    bool HasOutgrownSlices() const;
+    /// Whether the pie shows other cells than those that its slices were laid out for.
+    bool HasNewCells() const;
     bool HasUsableSlices(int count) const;
     void RebuildSlices(Shares shares);
     /// How much further out than now the whole pie goes when one slice is dragged by `change`.

@@ -9,7 +9,7 @@
 namespace
 {
 
-/// In a smaller square the arc ends are too coarse to be scaled up.
+/// In a smaller square the ends of the arcs are too coarse to be scaled up.
 constexpr int kCoarseSide = 40;
 
 } // namespace
@@ -55,29 +55,43 @@ void CChart4Series::CalcPoints()
 
 void CChart4Series::FitSlices(Shares shares)
 {
-    PieItems& slices = GetPieItems();
-    const CRect square = PieSquare();
-    const bool fresh = Chart().IsFreshDraw();
-    const bool resized = !m_rcDrawnSquare.IsRectNull() && m_rcDrawnSquare.Width() != square.Width();
-    if (fresh || resized || Chart().m_requests.dataReplaced || Chart().m_nHit == CHART_HIT_CHARTAREA)
-        m_nExplodeDistance = ExplodeDistance(slices, PieCentre());
+    // How far apart the slices stand is read again from them wherever they may have been moved.
+    const CChart& chart = Chart();
+    if (chart.IsFreshDraw() || IsResized() || chart.m_requests.dataReplaced || chart.m_nHit == CHART_HIT_CHARTAREA)
+        m_nExplodeDistance = ExplodeDistance(GetPieItems(), PieCentre());
 
-    // While the chart was of another type its slices did not follow its size.
-    const bool misplaced = fresh && !FillsSquare(slices, square);
-    const bool coarse = resized && m_rcDrawnSquare.Width() < kCoarseSide;
-    const bool newCells = RangeText() != m_strRange || (fresh && !m_strRange.IsEmpty());
-    const bool allZero = std::ranges::all_of(shares, [](double share) { return share == 0; });
-    if (misplaced || coarse || allZero)
+    // A pie of nothing, and slices that no longer fit the square, start again from a closed pie.
+    const bool showsNothing = std::ranges::all_of(shares, [](double share) { return share == 0; });
+    if (showsNothing || HasOutgrownSlices())
         ResetPie();
-
-    if (allZero)
+    if (showsNothing)
         return;
-    if (newCells)
+
+    // Slices of other cells are laid out anew; the others keep their places, where they can, and follow the shares.
+    if (HasNewCells())
         RebuildSlices(shares);
     else if (!HasUsableSlices(static_cast<int>(shares.size())))
         ResetPie();
-    else if (!ShowsShares(slices, shares))
-        Reshare(slices, shares, PieCentre());
+    else if (!ShowsShares(GetPieItems(), shares))
+        Reshare(GetPieItems(), shares, PieCentre());
+}
+
+bool CChart4Series::IsResized() const
+{
+    return !m_rcDrawnSquare.IsRectNull() && m_rcDrawnSquare.Width() != PieSquare().Width();
+}
+
+bool CChart4Series::HasOutgrownSlices() const
+{
+    // While the chart was of another type its slices did not follow its size; and a square too small leaves the ends
+    // of the arcs too coarse to be scaled up.
+    return (Chart().IsFreshDraw() && !FillsSquare(GetPieItems(), PieSquare())) ||
+           (IsResized() && m_rcDrawnSquare.Width() < kCoarseSide);
+}
+
+bool CChart4Series::HasNewCells() const
+{
+    return RangeText() != m_strRange || (Chart().IsFreshDraw() && !m_strRange.IsEmpty());
 }
 
 bool CChart4Series::HasUsableSlices(int count) const

@@ -30,21 +30,18 @@ void CChart1Series::DrawSeries(CChartDC& dc)
 
 void CChart1Series::DrawLine(CChartDC& dc) const
 {
-    // The line joins the cells that hold values and runs past the others, also a blank or text cell in front of the
-    // first value: it has no place on the value axis, so drawing from there would show a value the sheet does not hold.
     // A segment takes the pen of the point that it ends at; those of one pen go to GDI together.
     const CPoint origin = Frame().GetChartOrigin();
+    const std::vector<int> joined = JoinedPoints();
     std::vector<CPoint> run;
-    run.reserve(m_points.size());
+    run.reserve(joined.size());
     std::optional<Stroke> runStroke;
     const auto drawRun = [&] {
         dc.UsePen(runStroke);
         dc.Lines(run);
     };
-    for (int index = 0; index < GetPointCount(); ++index)
+    for (const int index : joined)
     {
-        if (!IsPlotted(index))
-            continue;
         const CPoint at = m_points[index] + origin;
         if (!run.empty())
         {
@@ -79,9 +76,15 @@ bool CChart1Series::HitTestBody(CPoint point) const
 
 int CChart1Series::HitTestLine(CPoint point) const
 {
-    const std::optional<Crossing> crossing = InterpolateY(m_points, point.x);
+    const std::vector<int> joined = JoinedPoints();
+    std::vector<CPoint> corners;
+    corners.reserve(joined.size());
+    for (const int index : joined)
+        corners.push_back(m_points[index]);
+
+    const std::optional<Crossing> crossing = InterpolateY(corners, point.x);
     const bool hit = crossing && Layout().plot.PtInRect(point) && std::abs(point.y - crossing->y) <= kLineReach;
-    return hit ? crossing->left + 1 : kNone;
+    return hit ? joined[crossing->left + 1] : kNone;
 }
 
 CString CChart1Series::GetTipText(CPoint point)

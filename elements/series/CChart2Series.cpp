@@ -23,7 +23,7 @@ void CChart2Series::CalcPoints()
     {
         const Span along =
             Frame().m_bStacked ? layout.StackedBar(index) : layout.ClusteredBar(index, GetIndex(), seriesCount);
-        const Span height{orientation.Height(layout.PointAt(index, m_values[index].base)),
+        const Span height{orientation.Height(layout.PointAt(index, StackedAt(index).base)),
                           orientation.Height(m_points[index])};
         m_bars[index] = orientation.Box(along, height);
         m_points[index] = orientation.At(orientation.Along(m_bars[index].CenterPoint()), height.to);

@@ -10,7 +10,7 @@ void CChart3Series::CalcPoints()
 
     m_lowerEdge.resize(m_points.size());
     for (int index = 0; index < GetPointCount(); ++index)
-        m_lowerEdge[index] = Layout().PointAt(index, m_values[index].base);
+        m_lowerEdge[index] = Layout().PointAt(index, StackedAt(index).base);
 }
 
 std::vector<CPoint> CChart3Series::BuildAreaPolygon() const

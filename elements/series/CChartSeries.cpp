@@ -65,7 +65,12 @@ bool CChartSeries::IsPlotted(int index) const
 
 double CChartSeries::GetValue(int index) const
 {
-    return HasPoint(index) ? m_values[index].top : 0.0;
+    return HasPoint(index) ? StackedAt(index).top : 0.0;
+}
+
+StackedValue CChartSeries::StackedAt(int index) const
+{
+    return Frame().Stacks().At(m_nIndex, index);
 }
 
 double CChartSeries::GetCellValue(int index) const
@@ -75,45 +80,45 @@ double CChartSeries::GetCellValue(int index) const
 
 std::vector<double> CChartSeries::GetShares() const
 {
-    const CChartData& data = Data();
-    const DrawnSums* sums = Frame().GetDrawnSums();
+    const ChartStacks& stacks = Frame().Stacks();
     const bool ofCategory = Frame().m_bPercent;
-    const double seriesTotal = ofCategory ? 0 : SeriesTotal(data, m_nIndex);
-    const auto categoryTotal = [&](int index) {
-        return sums && index < std::ssize(sums->totals) ? sums->totals[index] : CategoryTotal(data, index);
-    };
+    const double seriesTotal = ofCategory ? 0 : SeriesTotal(Data(), m_nIndex);
 
     std::vector<double> shares;
     shares.reserve(m_points.size());
     for (int index = 0; index < GetPointCount(); ++index)
-        shares.push_back(ShareOf(GetCellValue(index), ofCategory ? categoryTotal(index) : seriesTotal));
+        shares.push_back(ShareOf(GetCellValue(index), ofCategory ? stacks.CategoryTotal(index) : seriesTotal));
     return shares;
 }
 
-StackRule CChartSeries::GetStackRule() const
+std::vector<int> CChartSeries::JoinedPoints() const
 {
-    const CChartFrame& frame = Frame();
-    return {.stacked = frame.m_bStacked, .percent = frame.m_bPercent, .signsApart = frame.m_bColumnType};
+    // A cell that the host leaves out, also one in front of the first value, has no place on the value axis: a line
+    // to its point would show a value that the sheet does not hold.
+    std::vector<int> joined;
+    joined.reserve(m_points.size());
+    for (int index = 0; index < GetPointCount(); ++index)
+    {
+        if (IsPlotted(index))
+            joined.push_back(index);
+    }
+    return joined;
 }
 
 void CChartSeries::Draw()
 {
     m_points.clear();
-    ReadValues();
+    ReadPlotted();
     CalcPoints();
     DrawSeries(*Frame().GetChartDC());
 }
 
-void CChartSeries::ReadValues()
+void CChartSeries::ReadPlotted()
 {
     CChartData& data = Data();
     // A host may lengthen an array that it has handed over.
     if (Record().points.GetSize() < data.GetValueCount(m_nIndex))
         data.SyncSeriesProperty(m_nIndex);
-
-    const DrawnSums* sums = Frame().GetDrawnSums();
-    m_values = sums && m_nIndex < std::ssize(sums->stacks) ? sums->stacks[m_nIndex]
-                                                           : GetStackedValues(data, m_nIndex, GetStackRule());
     m_plotted = data.PlottedPoints(m_nIndex);
 }
 
@@ -139,9 +144,11 @@ void CChartSeries::CalcPoints()
     if (m_layout.divisions <= 0)
         return;
 
-    m_points.reserve(m_values.size());
-    for (const StackedValue& value : m_values)
-        m_points.push_back(m_layout.PointAt(GetPointCount(), value.top));
+    const ChartStacks& stacks = Frame().Stacks();
+    const int count = stacks.ValueCount(m_nIndex);
+    m_points.reserve(count);
+    for (int index = 0; index < count; ++index)
+        m_points.push_back(m_layout.PointAt(index, stacks.At(m_nIndex, index).top));
 }
 
 std::optional<Stroke> CChartSeries::ShapeOutline(const tagPATTERNPROPERTY& pattern)

@@ -55,7 +55,9 @@ public:
     /// 100 % chart of its category, with the value's sign.
     virtual std::vector<double> GetShares() const;
     const SeriesLayout& Layout() const { return m_layout; }
-    StackRule GetStackRule() const;
+    /// The points that a line through the series joins, in order: those whose cells hold values, which have a place on
+    /// the value axis. It runs past the others.
+    std::vector<int> JoinedPoints() const;
 
     void Draw() override;
     bool IsVisible() const override { return true; }
@@ -104,8 +106,10 @@ protected:
 
     CChartSeries(CChartFrame& frame, int index);
 
-    /// Fills m_points from m_values.
+    /// Fills m_points from the values as the frame has stacked them.
     virtual void CalcPoints();
+    /// A value as the last draw showed it, stacked.
+    StackedValue StackedAt(int index) const;
     virtual void DrawSeries(CChartDC& dc) = 0;
     /// Whether a position lies on the series itself rather than on one of its labels.
     virtual bool HitTestBody(CPoint point) const { return PointAtPos(point) != kNone; }
@@ -126,13 +130,13 @@ protected:
     virtual tagPATTERNPROPERTY PatternForPoints(tagPATTERNPROPERTY pattern) const;
     virtual bool DeleteSeries();
 
-    std::vector<StackedValue> m_values;
     std::vector<CPoint> m_points;
 
 private:
     using DataTitles = std::vector<std::unique_ptr<CChartDataTitle>>;
 
-    void ReadValues();
+    /// Gives every value a point record, and notes which cells the host wants left out.
+    void ReadPlotted();
     SeriesLayout CurrentLayout() const;
 
     bool NeedsNewDataTitles() const;

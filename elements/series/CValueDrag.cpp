@@ -3,9 +3,12 @@
 #include "classlib/gdi/CSelectGuard.h"
 #include "core/model/CChartData.h"
 #include "core/model/Numeric.h"
+#include "elements/frame/CChartFrame.h"
 #include "elements/paint/Stroke.h"
 #include "elements/series/CChartSeries.h"
 #include "elements/series/CDragToolTip.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -28,25 +31,27 @@ CValueDrag::CValueDrag(CChartSeries& series, int index, CPoint press)
         OutlinePoint(press);
 }
 
+// The ghost runs where the line does: from the dragged point to its neighbours on the line.
 void CValueDrag::OutlinePoint(CPoint press)
 {
     const std::vector<CPoint>& points = m_series.Points();
-    if (points.size() == 1)
+    const std::vector<int> joined = m_series.JoinedPoints();
+    const auto dragged = std::ranges::find(joined, m_nIndex);
+    if (dragged == joined.end())
+        return;
+    if (joined.size() == 1)
         m_ghost.push_back({press - CSize(kStubLength, 0), true});
-    if (m_series.HasPoint(m_nIndex - 1))
-        m_ghost.push_back({points[m_nIndex - 1], false});
+    if (dragged != joined.begin())
+        m_ghost.push_back({points[*(dragged - 1)], false});
     m_ghost.push_back({press, true});
-    if (m_series.HasPoint(m_nIndex + 1))
-        m_ghost.push_back({points[m_nIndex + 1], false});
+    if (dragged + 1 < joined.end())
+        m_ghost.push_back({points[*(dragged + 1)], false});
 }
 
 void CValueDrag::OutlineSeries()
 {
-    for (int index = 0; index < m_series.GetPointCount(); ++index)
-    {
-        if (m_series.IsPlotted(index))
-            m_ghost.push_back({m_series.Points()[index], true});
-    }
+    for (const int index : m_series.JoinedPoints())
+        m_ghost.push_back({m_series.Points()[index], true});
 }
 
 CPoint CValueDrag::Constrain(CPoint press, CPoint mouse) const
@@ -83,7 +88,7 @@ std::optional<double> CValueDrag::DraggedValue() const
     if (m_ghost.empty())
         return std::nullopt;
     const double top = m_layout.ValueFromPoint(m_ptPoint + m_moved);
-    return ValueForTop(m_series.Data(), m_series.GetIndex(), m_nIndex, m_series.GetStackRule(), top);
+    return ValueForTop(m_series.Data(), m_series.Frame().Stacks(), m_series.GetIndex(), m_nIndex, top);
 }
 
 // The tip shows what the dragged point's cell is given, or how far that cell moves, as the cell keeps it.

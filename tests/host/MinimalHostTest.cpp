@@ -123,7 +123,8 @@ TEST_F(MinimalHost, EditsATitleInPlaceDeletesTheChartWithoutAGhostAndEndsCleanly
     Canvas::Photograph(m_window).SavePng(kPictures / L"deleted.png");
 
     PostMessageW(m_window, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(m_process.hProcess, 60'000), WAIT_OBJECT_0);
+    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(kPatience);
+    ASSERT_EQ(WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(patience.count())), WAIT_OBJECT_0);
     DWORD exitCode = 1;
     GetExitCodeProcess(m_process.hProcess, &exitCode);
     EXPECT_EQ(exitCode, 0u);

@@ -214,6 +214,21 @@ TEST_F(SeriesInput, TheGhostOfAWholeLineRunsOnlyWhereTheLineDoes)
     EXPECT_THAT(host.book.writes, IsEmpty());
 }
 
+TEST_F(SeriesInput, ALineIsHitWhereItRunsPastACellWithoutAValue)
+{
+    host.book.Set(L"C3", L"n/a");
+    Show(CHART_TYPE_LINE);
+    // A quarter of the way from the first value to the third, on the line as it is drawn past the text between them.
+    const std::vector<CPoint>& points = Series(1).Points();
+    const CSize way = points[2] - points[0];
+    const CPoint onLine = points[0] + CSize(way.cx / 4, way.cy / 4);
+    EXPECT_TRUE(Series(1).HitTest(onLine));
+    EXPECT_EQ(Series(1).GetTipText(onLine), L" Series2 Point3 ");
+    // Nothing is drawn from the first value down to the text's place.
+    const CPoint towardsText = points[0] + CSize((points[1] - points[0]).cx / 2, (points[1] - points[0]).cy / 2);
+    EXPECT_FALSE(Series(1).HitTest(towardsText));
+}
+
 TEST_F(SeriesInput, ADragSurvivesTheDataChangingUnderIt)
 {
     for (const LPCWSTR smaller : {L"A1:C4", L"A1:E2"})

@@ -325,14 +325,20 @@ TEST(Axes, ThinnedCategoryLabelsStandApart)
 
 TEST(Axes, AFullStackEndsAtTheFixedEndOrAtAHundredPercent)
 {
-    for (const double max : {0.5, 1.0, 50.0})
+    const struct
+    {
+        double max;
+        bool atPlotTop; ///< An axis that ends at 100 % has it there, wherever its last division lies.
+    } cases[] = {{0.5, false}, {1.0, true}, {50.0, false}};
+    for (const auto& c : cases)
     {
         DrawnChart drawn(CHART_TYPE_COLUMN | CHART_TYPE_STACKED | CHART_TYPE_PERCENT, {{1, 2, 3}, {3, 2, 1}});
-        drawn.Data().SetCustomYMinMax(0, max, kFixedMaximum);
+        drawn.Data().SetCustomYMinMax(0, c.max, kFixedMaximum);
         const CRect plot = drawn.WithoutTexts().Draw().Data().m_rcPlot;
-        const double shown = std::min(max, 1.0);
+        const double end =
+            c.atPlotTop ? plot.top : plot.bottom - std::min(c.max, 1.0) * drawn.Data().m_axisY.dPixelsPerUnit;
         const int top = static_cast<CChart2Series&>(*drawn.Frame().GetSeries(1)).GetBarRect(0).top;
-        EXPECT_NEAR(top, plot.bottom - shown * drawn.Data().m_axisY.dPixelsPerUnit, max == 1 ? 5 : 1) << max;
+        EXPECT_NEAR(top, end, 1) << c.max;
     }
 }
 

@@ -97,6 +97,7 @@ TEST(AxisScale, FixedEndsShapeTheScale)
         double start;
         int slot;
         int zeroLine;
+        bool percent = false;
     } cases[] = {
         {{0, 150}, {.max = true}, 25, 6, 0, 50, 0},              // the usual 20 would not reach 150
         {{0, 100}, {.max = true}, 10, 10, 0, 30, 0},             // nor 15 reach 100
@@ -104,13 +105,13 @@ TEST(AxisScale, FixedEndsShapeTheScale)
         {{-80, -10}, {.max = true}, 10, 8, -90, 37, 296},        // values below zero, the category axis on top
         {{0, 137}, {.max = true}, 15, 9, 0, 32, 0},              // no round step reaches it: it ends unlabelled
         {{-7, 20}, {.min = true}, 5, 6, -7, 50, 70},             // a fixed minimum alone starts the labels
-        {{0, 1e300}, {.max = true}, 1e299, 10, 0, 30, 0},        // shares far beyond 100 %
-        {{-1e300, 1}, {.min = true}, 1e299, 10, -1e300, 30, 299},
+        {{0, 1e300}, {.max = true}, 1e299, 10, 0, 30, 0, true},  // shares far beyond 100 %
+        {{-1e300, 1}, {.min = true}, 1e299, 10, -1e300, 30, 299, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.range.min << " to " << c.range.max);
-        const AxisScale scale = ChooseScale(c.range, 10, 300, c.range.max == 1 || c.range.max == 1e300, c.fixed);
+        const AxisScale scale = ChooseScale(c.range, 10, 300, c.percent, c.fixed);
         EXPECT_NEAR(scale.step, c.step, c.step * 1e-12);
         EXPECT_EQ(scale.divisions, c.divisions);
         const ValueDivisions divisions = DivideValueAxis(c.range, scale.step, scale.divisions, c.fixed, 300);

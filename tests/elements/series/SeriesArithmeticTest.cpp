@@ -65,13 +65,9 @@ TEST(Stacking, PutsAValueOnTheSeriesBelowIt)
     for (const auto& c : cases)
     {
         const DrawnChart chart(0, c.data);
-        // A series alone, and all of them at once as a draw works them out.
-        for (const StackedValue value : {GetStackedValues(chart.Data(), c.series, c.rule).at(0),
-                                         GetAllStackedValues(chart.Data(), c.rule).at(c.series).at(0)})
-        {
-            EXPECT_EQ(value.base, c.expected.base) << c.what;
-            EXPECT_EQ(value.top, c.expected.top) << c.what;
-        }
+        const StackedValue value = ChartStacks(chart.Data(), c.rule, chart.Data().SeriesCount()).At(c.series, 0);
+        EXPECT_EQ(value.base, c.expected.base) << c.what;
+        EXPECT_EQ(value.top, c.expected.top) << c.what;
     }
 }
 
@@ -101,10 +97,16 @@ TEST(Stacking, FindsTheValueThatPutsAPointAtAHeight)
     const DrawnChart chart(0, {{10}, {20}, {30}});
     for (const auto& c : cases)
     {
-        const std::optional<double> value = ValueForTop(chart.Data(), c.series, 0, c.rule, c.top);
+        const ChartStacks stacks(chart.Data(), c.rule, chart.Data().SeriesCount());
+        const std::optional<double> value = ValueForTop(chart.Data(), stacks, c.series, 0, c.top);
         ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.what;
         EXPECT_DOUBLE_EQ(value.value_or(0), c.expected.value_or(0)) << c.what;
     }
+    // Columns of both signs below: a value of either sign starts on the stack of its own sign.
+    const DrawnChart mixed(0, {{10}, {-5}, {20}});
+    const ChartStacks stacks(mixed.Data(), kColumns, mixed.Data().SeriesCount());
+    EXPECT_EQ(ValueForTop(mixed.Data(), stacks, 2, 0, 35), 25);
+    EXPECT_EQ(ValueForTop(mixed.Data(), stacks, 2, 0, -8), -3);
 }
 
 TEST(SeriesLayout, ValuesStopAtTheEndsOfTheAxis)
