@@ -137,8 +137,8 @@ int CChartYAxis::MeasureDrawnLabels() const
 {
     const tagAXISPROPERTY& axis = GetAxisProperty();
     int widest = 0;
-    for (int label = 0; label <= axis.nDivisions; ++label)
-        widest = std::max<int>(widest, Chart().MeasureText(axis.lf, LabelText(LabelValue(label))).cx);
+    for (const CString& text : LabelTexts())
+        widest = std::max<int>(widest, Chart().MeasureText(axis.lf, text).cx);
     return widest;
 }
 
@@ -205,8 +205,11 @@ void CChartYAxis::DrawLabels(CChartDC& dc, const CRect& strip)
     if (IsUpright())
         format = (axis.lf.lfItalic == TRUE ? DT_CENTER : DT_RIGHT) | DT_VCENTER;
 
-    for (int label = 0; label <= axis.nDivisions; ++label)
-        dc.TextInCell(LabelText(LabelValue(label)), firstBox + CPoint(ruler.Advance(label)), format);
+    const std::vector<CString>& texts = LabelTexts();
+    for (int label = 0; label < std::ssize(texts); ++label)
+        dc.TextInCell(texts[label], firstBox + CPoint(ruler.Advance(label)), format);
+    // Drawn last in a draw, so that they take no memory between draws.
+    m_pLabelTexts.reset();
 }
 
 CRect CChartYAxis::FirstLabelBox(const CRect& strip) const
@@ -240,4 +243,30 @@ CString CChartYAxis::LabelText(double value) const
         return FormatText(L"%g%%", value * 100);
     const double divisor = Divisor();
     return FormatLabelValue(value / divisor, kLargestPlainLabel, GetAxisProperty().dStep / divisor);
+}
+
+bool CChartYAxis::LabelTextsOfScale::IsFor(const LabelTextsOfScale& scale) const
+{
+    return min == scale.min && step == scale.step && divisor == scale.divisor && divisions == scale.divisions &&
+           fixedMin == scale.fixedMin && percent == scale.percent;
+}
+
+const std::vector<CString>& CChartYAxis::LabelTexts() const
+{
+    const tagAXISPROPERTY& axis = GetAxisProperty();
+    LabelTextsOfScale scale{.min = axis.dMin,
+                            .step = axis.dStep,
+                            .divisor = Divisor(),
+                            .divisions = axis.nDivisions,
+                            .fixedMin = m_fixed.min,
+                            .percent = Frame().m_bPercent,
+                            .texts = {}};
+    if (!m_pLabelTexts || !m_pLabelTexts->IsFor(scale))
+    {
+        scale.texts.reserve(std::max(axis.nDivisions + 1, 0));
+        for (int label = 0; label <= axis.nDivisions; ++label)
+            scale.texts.push_back(LabelText(LabelValue(label)));
+        m_pLabelTexts = std::make_unique<LabelTextsOfScale>(std::move(scale));
+    }
+    return m_pLabelTexts->texts;
 }

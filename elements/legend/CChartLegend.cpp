@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <functional>
 #include <map>
 
 namespace
@@ -95,6 +96,7 @@ LegendSizes CChartLegend::MeasureEntries(const TextScale& scale, int count) cons
 {
     LegendSizes sizes;
     const auto& all = Data().m_arrSeries;
+    sizes.entries.reserve(std::max(std::min(count, all.GetSize()), 0));
     for (int index = 0; index < std::min(count, all.GetSize()); ++index)
     {
         const CSize text = TextExtent(scale.Apply(all[index].font.lf), all[index].font.strText);
@@ -143,23 +145,32 @@ void CChartLegend::FitBoxToEntries(const LegendSizes& natural, Measurements& mea
     m_chart.ClampElementRect(&data.m_rcLegend);
 }
 
-std::pair<LegendFit, LegendSizes> CChartLegend::Fit(const LegendSizes& natural, CSize box, int padding,
-                                                    Measurements& measured) const
+const LegendSizes& CChartLegend::SizesAt(int height, int count, const LegendSizes& natural,
+                                         Measurements& measured) const
 {
-    // Every entry's text costs a measurement: each is measured once a layout at each height, and only as far as needed.
+    if (height == natural.tallest)
+        return natural;
+    LegendSizes& known = measured[height];
+    if (known.Count() < count)
+        known = MeasureEntries({height, natural.tallest}, count);
+    return known;
+}
+
+std::pair<LegendFit, const LegendSizes&> CChartLegend::Fit(const LegendSizes& natural, CSize box, int padding,
+                                                           Measurements& measured) const
+{
     const auto measure = [&](int height, int count) {
-        LegendSizes& known = measured[height];
-        if (known.Count() < count)
-            known = MeasureEntries({height, natural.tallest}, count);
+        const LegendSizes& known = SizesAt(height, count, natural, measured);
         if (known.Count() == count)
             return known;
         LegendSizes first;
+        first.entries.reserve(count);
         std::for_each_n(known.entries.begin(), count, [&](CSize entry) { first.Add(entry); });
         return first;
     };
-    measured[natural.tallest] = natural;
-    const LegendFit fit = FitEntries(box, padding, natural, kLegibleTextHeight, measure);
-    return {fit, fit.textHeight == natural.tallest ? natural : measure(fit.textHeight, fit.shown)};
+    // Handed over by reference, the measure needs no allocation: most legends fit at once and never call it.
+    const LegendFit fit = FitEntries(box, padding, natural, kLegibleTextHeight, std::cref(measure));
+    return {fit, SizesAt(fit.textHeight, fit.shown, natural, measured)};
 }
 
 LegendSizes CChartLegend::TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured)
@@ -167,22 +178,24 @@ LegendSizes CChartLegend::TakeFit(const LegendFit& fit, const LegendSizes& natur
     m_scale = {fit.textHeight, natural.tallest};
     const int count = natural.Count();
     m_nShown = std::min({fit.shown, count, measured.Count()});
-    m_sizes = {};
-    m_names.assign(count, CString());
+    m_sizes.Clear();
+    m_sizes.entries.reserve(count);
+    m_cutNames.clear();
     LegendSizes shown;
+    shown.entries.reserve(m_nShown + 1);
     for (int index = 0; index < count; ++index)
     {
         CSize size;
         if (index < m_nShown)
         {
-            const tagFONTPROPERTY text = EntryText(index);
             size = measured.entries[index];
-            m_names[index] = text.strText;
             if (fit.widest > 0 && size.cx > fit.widest && size.cy > 0)
             {
+                const tagFONTPROPERTY text = EntryText(index);
                 const LOGFONTW font = m_scale.Apply(text.lf);
-                m_names[index] = CutName(font, text.strText, fit.widest - SymbolRoom(size.cy));
-                size.cx = TextExtent(font, m_names[index]).cx + SymbolRoom(size.cy);
+                m_cutNames.resize(count);
+                m_cutNames[index] = CutName(font, text.strText, fit.widest - SymbolRoom(size.cy));
+                size.cx = TextExtent(font, m_cutNames[index]).cx + SymbolRoom(size.cy);
             }
             shown.Add(size);
         }
@@ -226,8 +239,8 @@ tagFONTPROPERTY CChartLegend::ShownText(int index) const
 {
     tagFONTPROPERTY text = EntryText(index);
     text.lf = m_scale.Apply(text.lf);
-    if (index < std::ssize(m_names))
-        text.strText = m_names[index];
+    if (index < std::ssize(m_cutNames) && !m_cutNames[index].IsEmpty())
+        text.strText = m_cutNames[index];
     return text;
 }
 
@@ -244,7 +257,8 @@ void CChartLegend::RemoveEntry(int index)
 
     m_entryRects.erase(m_entryRects.begin() + index);
     m_sizes.entries.erase(m_sizes.entries.begin() + index);
-    m_names.erase(m_names.begin() + index);
+    if (index < std::ssize(m_cutNames))
+        m_cutNames.erase(m_cutNames.begin() + index);
 }
 
 void CChartLegend::Draw()

@@ -100,10 +100,13 @@ private:
 
     void FitBoxToEntries(const LegendSizes& natural, Measurements& measured);
     void LayoutEntries(const LegendSizes& natural, Measurements& measured);
+    /// The sizes of at least the first `count` entries with the tallest text at `height`: `natural` at its own
+    /// height, else those measured at that height for this layout, measured once at each.
+    const LegendSizes& SizesAt(int height, int count, const LegendSizes& natural, Measurements& measured) const;
     /// How the entries, of these sizes in their own fonts, fit a box whose width less `padding` is what a cut name may
-    /// take; with their sizes at the height that fits.
-    std::pair<LegendFit, LegendSizes> Fit(const LegendSizes& natural, CSize box, int padding,
-                                          Measurements& measured) const;
+    /// take; with the sizes at the height that fits of at least the entries shown.
+    std::pair<LegendFit, const LegendSizes&> Fit(const LegendSizes& natural, CSize box, int padding,
+                                                 Measurements& measured) const;
     /// Takes the names and sizes of the entries as the fit shows them; gives the sizes of those shown, followed by that
     /// of the entry that stands for the others, if there is one.
     LegendSizes TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured);
@@ -129,7 +132,8 @@ private:
     CLimitRectTracker m_tracker;
     /// Of every entry as drawn; nothing for those that had no room.
     LegendSizes m_sizes;
-    std::vector<CString> m_names;
+    /// Of the entries whose names were cut to fit, as drawn; empty for the others, and none while no name is cut.
+    std::vector<CString> m_cutNames;
     std::vector<CRect> m_entryRects;
     TextScale m_scale;
     int m_nShown = 0;

@@ -44,6 +44,7 @@ LegendSizes CChartPieLegend::MeasureEntries(const TextScale& scale, int limit) c
     const CSize symbolRoom(SymbolRoom(0), 0);
 
     LegendSizes sizes;
+    sizes.entries.reserve(count);
     for (int index = 0; index < count; ++index)
     {
         const LOGFONTW font = scale.Apply(Point(index).font.lf);

@@ -105,6 +105,14 @@ void LegendSizes::Add(CSize entry)
     tallest = std::max<int>(tallest, entry.cy);
 }
 
+void LegendSizes::Clear()
+{
+    entries.clear();
+    totalWidth = 0;
+    widest = 0;
+    tallest = 0;
+}
+
 int ColumnPadding(CSize chart)
 {
     return Truncate(kColumnPaddingRatio * chart.cx);

@@ -11,6 +11,8 @@
 struct LegendSizes
 {
     void Add(CSize entry);
+    /// Forgets the entries but keeps their room: a legend is laid out anew at every draw.
+    void Clear();
     int Count() const { return static_cast<int>(entries.size()); }
 
     std::vector<CSize> entries;

@@ -39,16 +39,31 @@ CTextMeter::~CTextMeter()
 CSize CTextMeter::Measure(const LOGFONTW& font, std::wstring_view text)
 {
     const FontKey key{font};
-    auto& extents = KnownIn(key).extents;
-    if (const auto known = extents.find(text); known != extents.end())
+    Known& known = KnownIn(key);
+    auto& extents = known.extents;
+    if (const auto extent = extents.find(text); extent != extents.end())
     {
-        known->second.used = true;
-        return known->second.size;
+        extent->second.used = true;
+        return extent->second.size;
     }
+    if (m_recent && m_recent->font == m_last && m_recent->text == text)
+        return m_recent->size;
 
     const CSize size = MeasureOnScreen(key, text);
     if (extents.size() < kTextsRemembered)
+    {
         extents.emplace(text, Extent{size});
+    }
+    else
+    {
+        // Its string keeps its room from one text to the next.
+        if (!m_recent)
+            m_recent = std::make_unique<Recent>();
+        Recent& recent = *m_recent;
+        recent.font = m_last;
+        recent.text.assign(text);
+        recent.size = size;
+    }
     return size;
 }
 
@@ -79,6 +94,7 @@ void CTextMeter::Release()
 void CTextMeter::EndDraw()
 {
     Release();
+    m_recent.reset();
     for (auto& [font, known] : m_known)
     {
         std::erase_if(known.extents, [](const auto& entry) { return !entry.second.used; });
@@ -101,7 +117,10 @@ CTextMeter::Known& CTextMeter::KnownIn(const FontKey& font)
     }
 
     if (m_known.size() == kFontsRemembered)
+    {
         m_known.clear();
+        m_recent.reset();
+    }
     m_last = m_known.size();
     return m_known.emplace_back(font, Known()).second;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,13 @@ private:
         /// The largest extent of the last list measured, and what tells that list apart.
         std::optional<std::pair<std::uint64_t, CSize>> largest;
     };
+    /// A text that its font's extents had no room for, as last measured on the screen.
+    struct Recent
+    {
+        std::size_t font = 0; ///< Where its font is known.
+        std::wstring text;
+        CSize size;
+    };
 
     Known& KnownIn(const FontKey& font);
     CSize MeasureOnScreen(const FontKey& font, std::wstring_view text);
@@ -59,6 +67,8 @@ private:
 
     std::vector<std::pair<FontKey, Known>> m_known;
     std::size_t m_last = 0; ///< Where the font of the last text is known.
+    /// A label is measured where it is placed, fitted and drawn, one after another, and a chart may have thousands.
+    std::unique_ptr<Recent> m_recent;
     CToolCache<FontKey, CFont> m_fonts;
     CDC m_screen;
 };

@@ -2,6 +2,7 @@
 
 #include "core/model/Numeric.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -66,6 +67,17 @@ std::string Zeros(int count)
 std::string Fixed(double magnitude, int decimals)
 {
     constexpr int kRoomBeforeDecimals = 20;
+    // A label's number fits here, and so costs no allocation beyond its text; a long string is made only for many
+    // decimals.
+    constexpr int kBufferSize = 64;
+    std::array<char, kBufferSize> buffer;
+    if (kRoomBeforeDecimals + decimals <= kBufferSize)
+    {
+        const auto end =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, decimals);
+        if (end.ec == std::errc())
+            return std::string(buffer.data(), end.ptr);
+    }
     std::string text = Zeros(kRoomBeforeDecimals + decimals);
     const auto end =
         std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, decimals);

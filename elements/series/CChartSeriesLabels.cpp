@@ -5,6 +5,9 @@
 #include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartDataTitle.h"
 
+#include <array>
+#include <span>
+
 void CChartSeries::DrawTitles()
 {
     if (Record().nLabelKind == LABEL_NONE || m_points.empty())
@@ -42,7 +45,7 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    m_categoryLabels = Frame().GetCategoryLabels();
+    m_pCategoryLabels = std::make_unique<CategoryLabels>(Frame().GetCategoryLabels());
     const std::vector<double> shares = GetShares();
     for (int index = 0; index < GetPointCount(); ++index)
         m_labels[index]->Update(m_points[index], GetCellValue(index), shares[index]);
@@ -68,8 +71,13 @@ CRect CChartSeries::ClearOfCategoryLabels(int index, const CRect& box, int gap) 
 {
     const CRect& plot = Data().m_rcPlot;
     const std::optional<CRect> bar = BarOf(index);
-    const std::vector<CRect> rooms = bar && Frame().m_bStacked ? std::vector{*bar & plot, plot} : std::vector{plot};
-    return ::ClearOfCategoryLabels(box, m_categoryLabels, rooms, bar.value_or(CRect()), gap);
+    // On the stack: a chart may have thousands of labels, and each is placed at every draw.
+    const std::array<CRect, 2> pieceThenPlot{bar.value_or(CRect()) & plot, plot};
+    const std::span<const CRect> rooms =
+        bar && Frame().m_bStacked ? std::span(pieceThenPlot) : std::span(pieceThenPlot).subspan(1);
+    static const CategoryLabels none;
+    const CategoryLabels& categories = m_pCategoryLabels ? *m_pCategoryLabels : none;
+    return ::ClearOfCategoryLabels(box, categories, rooms, bar.value_or(CRect()), gap);
 }
 
 bool CChartSeries::NeedsLeaderLine(int index, const CRect& box, CPoint /*nearestHandle*/) const

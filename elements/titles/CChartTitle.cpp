@@ -71,12 +71,13 @@ void CChartTitle::SyncTracker()
     m_tracker.m_rect = GetRect();
 }
 
-void CChartTitle::RemeasureFromTracker(tagTITLEPROPERTY& record)
+CSize CChartTitle::RemeasureFromTracker(tagTITLEPROPERTY& record)
 {
     const CSize text = TextExtent(record);
     const CSize size = IsVertical(record.lf) ? CSize(text.cy, text.cx) : text;
     record.rect = Refit(record, m_tracker.m_rect - m_chart.m_ptOrigin, size);
     m_tracker.m_rect = record.rect + m_chart.m_ptOrigin;
+    return text;
 }
 
 CRect CChartTitle::Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const
@@ -123,14 +124,13 @@ void CChartTitle::Draw()
     if (!record || !record->bShow || !record->HasText() || m_pEditor)
         return;
 
-    RemeasureFromTracker(*record);
+    const CSize text = RemeasureFromTracker(*record);
 
     CChartDC& dc = m_chart.m_dc;
     const CRect& box = m_tracker.m_rect;
     dc.DrawBox(box, record->pattern);
     dc.UseFont(record->lf, record->crColor);
     // Only a text larger than the chart has been cut to fit.
-    const CSize text = TextExtent(*record);
     const bool cut = box.Size() != (IsVertical(record->lf) ? CSize(text.cy, text.cx) : text);
     const auto draw = [&](CPoint origin) {
         if (cut)

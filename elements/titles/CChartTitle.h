@@ -90,7 +90,8 @@ protected:
 private:
     friend class CInPlaceEdit;
 
-    void RemeasureFromTracker(tagTITLEPROPERTY& record);
+    /// Sizes the record's box to its text from where the tracker has it; gives the text's extent.
+    CSize RemeasureFromTracker(tagTITLEPROPERTY& record);
     void Move(CPoint windowPoint);
     void FormatTitle();
     void BeginEdit(const tagTITLEPROPERTY& record);

@@ -384,3 +384,20 @@ TEST(Axes, AClearedUnitLeavesTheLabelsTheirFullValues)
     EXPECT_FALSE(drawn.Data().m_axisY.unitTitle.bShow);
     ExpectLabelsReadTheirValues(drawn, 1);
 }
+
+TEST(Axes, ValueLabelsFollowAScaleThatChangedWhileTheAxisWasHidden)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, {{10, 30, 20}});
+    drawn.WithoutTexts().Draw();
+    tagAXISPROPERTY& axis = drawn.Data().m_axisY;
+    axis.bVisible = FALSE;
+    drawn.Draw();
+    const double hiddenStep = axis.dStep;
+    drawn.Data().m_bFixedMax = TRUE;
+    drawn.Data().m_dFixedMax = 3000;
+    drawn.Draw();
+    ASSERT_NE(axis.dStep, hiddenStep);
+
+    axis.bVisible = TRUE;
+    ExpectLabelsReadTheirValues(drawn, 1);
+}
