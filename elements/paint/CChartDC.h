@@ -4,6 +4,7 @@
 #include "classlib/gdi/CDC.h"
 #include "classlib/gdi/CFont.h"
 #include "classlib/gdi/CPen.h"
+#include "classlib/gdi/CRgn.h"
 #include "elements/paint/CTextMeter.h"
 #include "elements/paint/CToolCache.h"
 #include "elements/paint/Cutting.h"
@@ -35,6 +36,22 @@ public:
     private:
         CChartDC& m_dc;
         int m_savedState;
+    };
+
+    /// Keeps whatever is painted while it lasts inside an area, and gives the context its clip back at its end.
+    class Confinement
+    {
+    public:
+        Confinement(CChartDC& dc, const CRect& area);
+        ~Confinement();
+        Confinement(const Confinement&) = delete;
+        Confinement& operator=(const Confinement&) = delete;
+
+    private:
+        CChartDC& m_dc;
+        CRect m_rcVisible;
+        CRgn m_before;
+        bool m_bClipped;
     };
 
     /// The side of the square that marks a selected element.

@@ -1,6 +1,7 @@
 #include "elements/legend/CChartPieLegend.h"
 
 #include "core/model/Palette.h"
+#include "elements/legend/LegendLayout.h"
 #include "tests/support/DrawnChart.h"
 #include "tests/support/FakeWorkbook.h"
 
@@ -325,3 +326,37 @@ TEST(Legend, ItsFontSpreadsToTheSeriesThatItCovers)
 }
 
 } // namespace
+
+TEST(Legend, ASampleStaysInItsBoxWhateverThePen)
+{
+    const struct
+    {
+        DWORD type;
+        int width;
+        int marker;
+    } cases[] = {{CHART_TYPE_LINE, 1024, MARKER_SQUARE},
+                 {CHART_TYPE_LINE | CHART_TYPE_MARKERONLY, 1, MARKER_LONG_VLINE},
+                 {CHART_TYPE_LINE, 5, MARKER_LONG_HLINE},
+                 {CHART_TYPE_COLUMN, 1024, MARKER_SQUARE},
+                 {CHART_TYPE_COLUMN, 7, MARKER_SQUARE}};
+    for (const auto& sample : cases)
+    {
+        SCOPED_TRACE(testing::Message() << sample.type << " " << sample.width << " " << sample.marker);
+        LegendChart c(sample.type);
+        tagPATTERNPROPERTY& pattern = c.Data().m_arrSeries[0].pattern;
+        pattern.nLineMode = pattern.nMarkerMode = MODE_CUSTOM;
+        pattern.crLine = pattern.crBorder = kTeal;
+        pattern.crFill = (sample.type & CHART_TYPE_LINE) ? kTeal : kPlum;
+        pattern.nLineWidth = sample.width;
+        pattern.nMarkerType = sample.marker;
+        c.Data().m_bShowLegend = FALSE;
+        c.Draw();
+        ASSERT_EQ(c.canvas.Count(kTeal), 0) << "the plot does not show the colour";
+
+        c.Data().m_bShowLegend = TRUE;
+        c.Draw();
+        const CRect symbol = SymbolRect(c.Entry(0), c.Entry(0).Height(), (sample.type & CHART_TYPE_LINE) != 0);
+        EXPECT_GT(c.canvas.Count(kTeal), 0);
+        EXPECT_EQ(c.canvas.BoundsOf(kTeal) & (symbol + kOrigin), c.canvas.BoundsOf(kTeal));
+    }
+}
