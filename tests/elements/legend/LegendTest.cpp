@@ -83,6 +83,22 @@ TEST(Legend, StandsAtTheRightEdgeAsOneColumn)
         EXPECT_EQ(c.SymbolColor(series), AutomaticColor(series));
 }
 
+TEST(Legend, ItsBorderShowsBesideTheChartsInChartsOfAnyWidth)
+{
+    for (const CSize size : {CSize(450, 300), CSize(311, 207), CSize(200, 150)})
+    {
+        SCOPED_TRACE(size.cx);
+        DrawnChart c(CHART_TYPE_COLUMN, SeriesOfThree(3), size);
+        c.Data().m_patChartArea.nFillMode = MODE_CUSTOM;
+        c.Data().m_patChartArea.crFill = kTeal;
+        c.Draw();
+        const int middle = c.Data().m_rcLegend.CenterPoint().y;
+        EXPECT_EQ(c.canvas.Pixel(size.cx - 1, middle), RGB(0, 0, 0)) << "the chart's border";
+        EXPECT_EQ(c.canvas.Pixel(size.cx - 2, middle), RGB(0, 0, 0)) << "the legend's border";
+        EXPECT_EQ(c.canvas.Pixel(size.cx - 3, middle), RGB(255, 255, 255)) << "the legend's fill";
+    }
+}
+
 TEST(Legend, KeepsABoxThatWasSizedByHandOrJustLoaded)
 {
     const CRect box(20, 250, 420, 280);
