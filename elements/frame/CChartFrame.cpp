@@ -154,6 +154,19 @@ CategoryLabels CChartFrame::GetCategoryLabels()
     return labels;
 }
 
+bool CChartFrame::TakeDataLabelRoom(const CRect& box, int gap, bool mustStand)
+{
+    if (!m_drawnSums)
+        return true;
+    std::vector<CRect>& taken = m_drawnSums->dataLabels;
+    const CRect apart = box + CRect(gap, 0, gap, 0);
+    const auto covers = [&](const CRect& other) { return !(apart & other).IsRectEmpty(); };
+    if (!mustStand && std::ranges::any_of(taken, covers))
+        return false;
+    taken.push_back(box);
+    return true;
+}
+
 CChartData& CChartFrame::Data() const
 {
     return Chart().Data();

@@ -32,6 +32,7 @@ struct DrawnSums
     std::vector<std::vector<StackedValue>> stacks; ///< Of each series.
     std::vector<double> totals;                    ///< Of the magnitudes in each category.
     std::optional<CategoryLabels> categoryLabels;  ///< Once a data label has asked.
+    std::vector<CRect> dataLabels;                 ///< The data labels drawn so far, chart-relative.
 };
 
 /// The part of a chart that shows the data. It owns the plot area, the axes with their gridlines and the series, in
@@ -70,6 +71,10 @@ public:
     /// What the category labels cover, which data labels keep clear of; while the elements are painted, worked out
     /// once for them all. None in a pie.
     CategoryLabels GetCategoryLabels();
+    /// Whether a data label may be drawn in a box, which it then holds for the rest of the paint: it may where it
+    /// covers none drawn before it and keeps `gap` pixels from those beside it, or where it must stand there. Outside a
+    /// paint, always.
+    bool TakeDataLabelRoom(const CRect& box, int gap, bool mustStand);
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
 

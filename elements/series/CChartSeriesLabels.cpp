@@ -18,8 +18,17 @@ void CChartSeries::DrawTitles()
     UpdateDataTitles();
     for (int index = 0; index < GetPointCount(); ++index)
     {
-        if (IsPlotted(index))
-            m_labels[index]->Draw();
+        if (!IsPlotted(index))
+            continue;
+        // Of two labels that would cover each other, or stand so close that their digits read as one number, the one
+        // drawn first stays and the other is left out. A label that the user placed or picked stays where it is.
+        CChartDataTitle& label = *m_labels[index];
+        const tagTITLEPROPERTY& text = Record().points[index].label;
+        const bool placed = Record().points[index].bLabelMoved || label.GetState() != TITLE_STATE_NONE;
+        const int gap = Chart().MeasureText(text.lf, L" ").cx;
+        label.SetCrowdedOut(text.bShow && text.HasText() && !Frame().TakeDataLabelRoom(text.rect, gap, placed));
+        if (!label.IsCrowdedOut())
+            label.Draw();
     }
 }
 
@@ -97,6 +106,14 @@ int CChartSeries::HitTestDataTitles(CPoint point) const
             return label->PointIndex();
     }
     return kNone;
+}
+
+bool CChartSeries::ShowsDataLabel(int index) const
+{
+    if (index < 0 || index >= std::ssize(m_labels) || !IsPlotted(index))
+        return false;
+    const tagTITLEPROPERTY& label = Record().points[index].label;
+    return label.bShow && label.HasText() && !m_labels[index]->IsCrowdedOut();
 }
 
 CChartDataTitle* CChartSeries::HitLabel() const
