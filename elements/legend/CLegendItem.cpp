@@ -28,12 +28,7 @@ void CLegendItem::Draw(CChartDC& dc, DWORD chartType, const tagFONTPROPERTY& tex
                        COLORREF automaticColor) const
 {
     const bool lineChart = (chartType & CHART_TYPE_LINE) != 0;
-    {
-        // The series' own pen may be far wider than the sample, and a marker longer: neither reaches past the
-        // sample's box into the chart. A sample that fits is drawn without a clip, which would make it dearer.
-        std::optional<CChartDC::Confinement> inside;
-        if (!FitsItsBox(chartType, pattern))
-            inside.emplace(dc, m_rcSymbol);
+    const auto drawSymbol = [&] {
         if (lineChart)
         {
             if ((chartType & CHART_TYPE_MARKERONLY) == 0)
@@ -46,7 +41,13 @@ void CLegendItem::Draw(CChartDC& dc, DWORD chartType, const tagFONTPROPERTY& tex
             dc.Fill(m_rcSymbol, FillColor(pattern, automaticColor));
             dc.Outline(m_rcSymbol, BorderStroke(pattern, kBlack));
         }
-    }
+    };
+    // The series' own pen may be far wider than the sample, and a marker longer: neither reaches past the sample's
+    // box into the chart. A sample that fits is drawn without a clip, which would make it dearer.
+    if (FitsItsBox(chartType, pattern))
+        drawSymbol();
+    else
+        dc.PaintInside(m_rcSymbol, drawSymbol);
 
     // A square is about half as wide as the room that it stands in.
     const int symbolRoom = lineChart ? m_rcSymbol.Width() : 2 * m_rcSymbol.Width();

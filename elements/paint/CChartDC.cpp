@@ -1,5 +1,6 @@
 #include "elements/paint/CChartDC.h"
 
+#include "classlib/gdi/CRgn.h"
 #include "core/model/Numeric.h"
 #include "elements/paint/Cutting.h"
 
@@ -332,26 +333,31 @@ void CChartDC::Text(CPoint origin, std::wstring_view text)
     }
 }
 
-CChartDC::Confinement::Confinement(CChartDC& dc, const CRect& area) : m_dc(dc), m_rcVisible(dc.m_rcVisible)
+void CChartDC::PaintInside(const CRect& area, const std::function<void()>& paint)
 {
-    // The clip region is the host's and the draw's: it is narrowed for a while and given back as it was. What is in
-    // sight narrows with it, so that a pen that covers the area paints as a fill of no more than the area.
-    m_before.CreateRectRgn(0, 0, 0, 0);
-    m_bClipped = ::GetClipRgn(dc.m_hDC, m_before) == 1;
-    dc.IntersectClipRect(area);
-    dc.m_rcVisible = dc.m_rcVisible & area;
-}
-
-CChartDC::Confinement::~Confinement()
-{
-    ::SelectClipRgn(m_dc.m_hDC, m_bClipped ? HRGN(m_before) : nullptr);
-    m_dc.m_rcVisible = m_rcVisible;
+    // The clip region is the host's and the draw's: it is narrowed for the paint and given back as it was, also when
+    // the paint throws. What is in sight narrows with it, so that a pen that covers the area paints as a fill of it.
+    CRgn before(CRect{});
+    const bool clipped = ::GetClipRgn(m_hDC, before) == 1;
+    const struct Restore
+    {
+        CChartDC& dc;
+        CRect visible;
+        HRGN clip;
+        ~Restore()
+        {
+            ::SelectClipRgn(dc.m_hDC, clip);
+            dc.m_rcVisible = visible;
+        }
+    } restore{*this, m_rcVisible, clipped ? HRGN(before) : nullptr};
+    IntersectClipRect(area);
+    m_rcVisible = m_rcVisible & area;
+    paint();
 }
 
 void CChartDC::TextInside(CPoint origin, std::wstring_view text, const CRect& area)
 {
-    const Confinement inside(*this, area);
-    Text(origin, text);
+    PaintInside(area, [&] { Text(origin, text); });
 }
 
 void CChartDC::TextInCell(std::wstring_view text, const CRect& cell, UINT format)

@@ -4,13 +4,13 @@
 #include "classlib/gdi/CDC.h"
 #include "classlib/gdi/CFont.h"
 #include "classlib/gdi/CPen.h"
-#include "classlib/gdi/CRgn.h"
 #include "elements/paint/CTextMeter.h"
 #include "elements/paint/CToolCache.h"
 #include "elements/paint/Cutting.h"
 #include "elements/paint/FontKey.h"
 #include "elements/paint/Stroke.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,22 +38,6 @@ public:
         int m_savedState;
     };
 
-    /// Keeps whatever is painted while it lasts inside an area, and gives the context its clip back at its end.
-    class Confinement
-    {
-    public:
-        Confinement(CChartDC& dc, const CRect& area);
-        ~Confinement();
-        Confinement(const Confinement&) = delete;
-        Confinement& operator=(const Confinement&) = delete;
-
-    private:
-        CChartDC& m_dc;
-        CRect m_rcVisible;
-        CRgn m_before;
-        bool m_bClipped;
-    };
-
     /// The side of the square that marks a selected element.
     static constexpr int kHandleSize = 8;
 
@@ -76,6 +60,8 @@ public:
     /// A polygon that runs along one line of points and back along another, as an area between two lines does: so
     /// many corners forwards, then as many backwards. In the pen and brush in use.
     void Band(std::span<const CPoint> corners);
+    /// Keeps whatever `paint` paints inside an area, and gives the context its clip back afterwards.
+    void PaintInside(const CRect& area, const std::function<void()>& paint);
     /// A line of text in the font in use, from its top-left corner. Only the characters that can be seen are handed
     /// over, since each costs its glyph's pixels at the font's full size.
     void Text(CPoint origin, std::wstring_view text);
