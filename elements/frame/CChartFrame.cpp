@@ -119,6 +119,7 @@ void CChartFrame::PaintElements()
     // Each series would otherwise sum the ones below it, and each label all the series.
     const CChartData& data = Data();
     m_drawnSums.emplace();
+    m_drawnSums->dataLabels = TakenLabelBoxes(data.m_rcChart);
     m_drawnSums->stacks =
         GetAllStackedValues(data, {.stacked = m_bStacked, .percent = m_bPercent, .signsApart = m_bColumnType});
     for (int index = 0; index < data.GetMaxValueCount(); ++index)
@@ -158,12 +159,10 @@ bool CChartFrame::TakeDataLabelRoom(const CRect& box, int gap, bool mustStand)
 {
     if (!m_drawnSums)
         return true;
-    std::vector<CRect>& taken = m_drawnSums->dataLabels;
-    const CRect apart = box + CRect(gap, 0, gap, 0);
-    const auto covers = [&](const CRect& other) { return !(apart & other).IsRectEmpty(); };
-    if (!mustStand && std::ranges::any_of(taken, covers))
+    TakenLabelBoxes& taken = m_drawnSums->dataLabels;
+    if (!mustStand && taken.Covers(box + CRect(gap, 0, gap, 0)))
         return false;
-    taken.push_back(box);
+    taken.Take(box);
     return true;
 }
 

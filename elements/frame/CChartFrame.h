@@ -32,7 +32,7 @@ struct DrawnSums
     std::vector<std::vector<StackedValue>> stacks; ///< Of each series.
     std::vector<double> totals;                    ///< Of the magnitudes in each category.
     std::optional<CategoryLabels> categoryLabels;  ///< Once a data label has asked.
-    std::vector<CRect> dataLabels;                 ///< The data labels drawn so far, chart-relative.
+    TakenLabelBoxes dataLabels;                    ///< The data labels drawn so far, chart-relative.
 };
 
 /// The part of a chart that shows the data. It owns the plot area, the axes with their gridlines and the series, in

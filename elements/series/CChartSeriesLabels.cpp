@@ -5,6 +5,9 @@
 #include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartDataTitle.h"
 
+#include <cstring>
+#include <optional>
+
 void CChartSeries::DrawTitles()
 {
     if (Record().nLabelKind == LABEL_NONE || m_points.empty())
@@ -16,6 +19,9 @@ void CChartSeries::DrawTitles()
     if (NeedsNewDataTitles())
         CreateDataTitles();
     UpdateDataTitles();
+    // The labels of a series mostly share one font: its blank is measured again only where the font changes.
+    std::optional<LOGFONTW> measured;
+    int gap = 0;
     for (int index = 0; index < GetPointCount(); ++index)
     {
         if (!IsPlotted(index))
@@ -25,7 +31,11 @@ void CChartSeries::DrawTitles()
         CChartDataTitle& label = *m_labels[index];
         const tagTITLEPROPERTY& text = Record().points[index].label;
         const bool placed = Record().points[index].bLabelMoved || label.GetState() != TITLE_STATE_NONE;
-        const int gap = Chart().MeasureText(text.lf, L" ").cx;
+        if (!measured || std::memcmp(&*measured, &text.lf, sizeof text.lf) != 0)
+        {
+            measured = text.lf;
+            gap = Chart().MeasureText(text.lf, L" ").cx;
+        }
         label.SetCrowdedOut(text.bShow && text.HasText() && !Frame().TakeDataLabelRoom(text.rect, gap, placed));
         if (!label.IsCrowdedOut())
             label.Draw();
