@@ -29,6 +29,7 @@ void CChartSeries::DrawTitles()
         // Of two labels that would cover each other, or stand so close that their digits read as one number, the one
         // drawn first stays and the other is left out. A label that the user placed or picked stays where it is.
         CChartDataTitle& label = *m_labels[index];
+        label.FitToText(); // as its draw would, so that a label left out saves the box that a drawn one would
         const tagTITLEPROPERTY& text = Record().points[index].label;
         const bool placed = Record().points[index].bLabelMoved || label.GetState() != TITLE_STATE_NONE;
         if (!measured || std::memcmp(&*measured, &text.lf, sizeof text.lf) != 0)
