@@ -90,7 +90,7 @@ void CChartAxis::DrawOverSeries()
         return;
     const tagAXISPROPERTY& axis = GetAxisProperty();
     CChartDC& dc = *Frame().GetChartDC();
-    dc.UseFont(axis.lf, axis.crColor);
+    dc.UseFont(LabelFont(), axis.crColor);
     DrawLabels(dc, GetAxisRect() + Frame().GetChartOrigin());
 }
 

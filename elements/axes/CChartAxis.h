@@ -41,6 +41,8 @@ public:
     void SetVisible(bool visible) override;
     /// Whether the axis draws its labels.
     bool ShowsLabels() const;
+    /// The font that the labels are drawn in.
+    virtual LOGFONTW LabelFont() const { return GetAxisProperty().lf; }
     void UpdateTitleRects();
     /// Gives each shown title the size of its text.
     void FitTitlesToText();

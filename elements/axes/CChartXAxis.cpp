@@ -55,11 +55,29 @@ CRect CChartXAxis::GetAxisRect() const
     return {plot.left, top, plot.right, bottom};
 }
 
+LOGFONTW CChartXAxis::LabelFont() const
+{
+    // Below the plot the labels are given the value axis' font height and a margin. Where the plot keeps its least
+    // height at their cost, they shrink in step, so that they neither run out of their room nor under the title.
+    LOGFONTW font = GetAxisProperty().lf;
+    const CChartData& data = Data();
+    if (IsUpright() || data.m_axisY.dMin < 0)
+        return font;
+    const int room = FontHeight(data.m_axisY.lf) + Chart().GetMargin();
+    const int left = data.m_rcLayout.bottom - data.m_rcPlot.bottom;
+    if (left >= room || room <= 0)
+        return font;
+    const LONG height = Truncate(font.lfHeight * (std::max(left, 0) / static_cast<double>(room)));
+    // A height of 0 would ask for the font's usual size.
+    font.lfHeight = height != 0 ? height : (font.lfHeight < 0 ? -1 : 1);
+    return font;
+}
+
 /// Every how many slots a label fits. Thinned labels run on beyond their slots, so side by side they keep a blank's
 /// width apart, or their digits would read as one number.
 int CChartXAxis::CalcLabelSkip(double slotSize) const
 {
-    const LOGFONTW& font = GetAxisProperty().lf;
+    const LOGFONTW font = LabelFont();
     const CSize extent = Chart().MeasureLargestText(font, Data().m_arrCategories);
     const int largest = IsUpright() ? extent.cy : extent.cx;
     const int skip = Truncate(largest / slotSize) + 1;
@@ -93,7 +111,7 @@ std::vector<CRect> CChartXAxis::LabelBoxes() const
     std::vector<CRect> boxes;
     if (!ShowsLabels())
         return boxes;
-    const LOGFONTW& font = GetAxisProperty().lf;
+    const LOGFONTW font = LabelFont();
     ForEachLabel(GetAxisRect(), [&](const CString& text, const CRect& cell, bool thinned) {
         boxes.push_back(LabelBox(Chart().MeasureText(font, text), cell, thinned));
     });
@@ -125,7 +143,7 @@ CRect CChartXAxis::LabelBox(CSize text, const CRect& cell, bool thinned) const
     const bool centred = Frame().m_bPointsBetweenTicks;
     const CPoint centre = cell.CenterPoint();
     if (thinned)
-        return {CPoint(centred ? centre.x : cell.left, centre.y - FontHeight(GetAxisProperty().lf) / 2), text};
+        return {CPoint(centred ? centre.x : cell.left, centre.y - FontHeight(LabelFont()) / 2), text};
 
     // Centred in its cell, or at its left edge, and cut off where it leaves the cell.
     const CPoint corner(centred ? cell.left + (cell.Width() - text.cx) / 2 : cell.left,

@@ -16,6 +16,8 @@ public:
     CategorySlots Slots(int length) const;
     /// What the labels that the axis draws cover of the chart, chart-relative.
     std::vector<CRect> LabelBoxes() const;
+    /// The axis' own font, or a smaller one where the plot's least height has taken some of the labels' room.
+    LOGFONTW LabelFont() const override;
 
 private:
     void DrawLabels(CChartDC& dc, const CRect& strip) override;

@@ -14,6 +14,8 @@ namespace
 /// Values beyond this are shown in units, under a title that names the unit.
 constexpr double kUnitThreshold = 1569325056;
 constexpr double kLargestPlainLabel = 1e10;
+/// A label this close to zero, in steps, stands for zero.
+constexpr double kZeroShareOfStep = 1e-9;
 
 // The room that a division needs, in label heights up the chart and in label widths across it.
 constexpr double kUprightLabelPitch = 1.5;
@@ -232,7 +234,11 @@ double CChartYAxis::LabelValue(int label) const
 {
     const tagAXISPROPERTY& axis = GetAxisProperty();
     if (m_fixed.min)
-        return axis.dMin + label * axis.dStep;
+    {
+        // Whole steps up from a fixed foot meet zero only to within the rounding of their sum: there it reads 0.
+        const double value = axis.dMin + label * axis.dStep;
+        return std::abs(value) < std::abs(axis.dStep) * kZeroShareOfStep ? 0.0 : value;
+    }
     return (label - DivisionsBelowZero(axis.dMin, axis.dStep)) * axis.dStep;
 }
 

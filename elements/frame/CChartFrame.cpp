@@ -121,6 +121,13 @@ void CChartFrame::PaintElements()
     // Once for all: each series would otherwise sum the ones below it, and each label all the series.
     m_stacks.emplace(Data(), GetStackRule(), m_nSeriesCount);
     m_categoryLabels.reset();
+    // The data labels claim their room as they are drawn, for this paint alone.
+    m_takenLabels.emplace(Data().m_rcChart);
+    const struct EndOfPaint
+    {
+        CChartFrame& frame;
+        ~EndOfPaint() { frame.m_takenLabels.reset(); }
+    } endOfPaint{*this};
     for (const auto& element : m_elements)
         element->Draw();
     for (const auto& element : m_elements)
@@ -155,6 +162,17 @@ CategoryLabels CChartFrame::GetCategoryLabels()
         }
     }
     return *m_categoryLabels;
+}
+
+bool CChartFrame::TakeDataLabelRoom(const CRect& box, int gap, bool mustStand)
+{
+    if (!m_takenLabels)
+        return true;
+    TakenLabelBoxes& taken = *m_takenLabels;
+    if (!mustStand && taken.Covers(box + CRect(gap, 0, gap, 0)))
+        return false;
+    taken.Take(box);
+    return true;
 }
 
 CChartData& CChartFrame::Data() const

@@ -64,6 +64,10 @@ public:
     /// What the category labels of the last draw cover, which data labels keep clear of; worked out once a draw, when a
     /// label first asks. None in a pie.
     CategoryLabels GetCategoryLabels();
+    /// Whether a data label may be drawn in a box, which it then holds for the rest of the paint: it may where it
+    /// covers none drawn before it and keeps `gap` pixels from those beside it, or where it must stand there. Outside a
+    /// paint, always.
+    bool TakeDataLabelRoom(const CRect& box, int gap, bool mustStand);
     /// For the feedback of a drag.
     CClientDC GetWindowDC() const;
 
@@ -151,4 +155,6 @@ private:
     std::array<int, kAxisTextCount> m_referenceHeights{};
     mutable std::optional<ChartStacks> m_stacks;
     std::optional<CategoryLabels> m_categoryLabels;
+    /// The data labels drawn so far, chart-relative; only while the elements are painted.
+    std::optional<TakenLabelBoxes> m_takenLabels;
 };

@@ -271,7 +271,8 @@ void CChartLegend::Draw()
     CChartDC& dc = m_chart.m_dc;
     CRect box = Data().m_rcLegend;
     m_chart.ClampElementRect(&box);
-    box.right += kRightPadding;
+    // The padding stops short of the chart's own border, which would hide the box's edge or cut it off.
+    box.right = std::min(box.right + kRightPadding, Data().m_rcChart.right - 1);
     dc.DrawBox(box + m_chart.m_ptOrigin, Data().m_patLegend);
     if (m_selection == LEGEND_SEL_BOX)
         m_tracker.Draw(&dc);

@@ -6,6 +6,7 @@
 
 #include <vantrel/constants.h>
 
+#include <optional>
 #include <span>
 
 namespace
@@ -27,18 +28,26 @@ void CLegendItem::Draw(CChartDC& dc, DWORD chartType, const tagFONTPROPERTY& tex
                        COLORREF automaticColor) const
 {
     const bool lineChart = (chartType & CHART_TYPE_LINE) != 0;
-    if (lineChart)
-    {
-        if ((chartType & CHART_TYPE_MARKERONLY) == 0)
-            DrawLineSample(dc, pattern, automaticColor);
-        if ((chartType & CHART_TYPE_NOMARKER) == 0)
-            DrawMarker(dc, pattern, automaticColor);
-    }
+    const auto drawSymbol = [&] {
+        if (lineChart)
+        {
+            if ((chartType & CHART_TYPE_MARKERONLY) == 0)
+                DrawLineSample(dc, pattern, automaticColor);
+            if ((chartType & CHART_TYPE_NOMARKER) == 0)
+                DrawMarker(dc, pattern, automaticColor);
+        }
+        else
+        {
+            dc.Fill(m_rcSymbol, FillColor(pattern, automaticColor));
+            dc.Outline(m_rcSymbol, BorderStroke(pattern, kBlack));
+        }
+    };
+    // The series' own pen may be far wider than the sample, and a marker longer: neither reaches past the sample's
+    // box into the chart. A sample that fits is drawn without a clip, which would make it dearer.
+    if (FitsItsBox(chartType, pattern))
+        drawSymbol();
     else
-    {
-        dc.Fill(m_rcSymbol, FillColor(pattern, automaticColor));
-        dc.Outline(m_rcSymbol, BorderStroke(pattern, kBlack));
-    }
+        dc.PaintInside(m_rcSymbol, drawSymbol);
 
     // A square is about half as wide as the room that it stands in.
     const int symbolRoom = lineChart ? m_rcSymbol.Width() : 2 * m_rcSymbol.Width();
@@ -54,6 +63,27 @@ void CLegendItem::DrawHandles(CChartDC& dc, LegendSelection selection) const
         InvertHandles(dc, m_rcSymbol, kCornerHandles);
 }
 
+bool CLegendItem::FitsItsBox(DWORD chartType, const tagPATTERNPROPERTY& pattern) const
+{
+    // A pen of one pixel paints along the sample's line, or on the box's own edge.
+    const auto thin = [](const std::optional<Stroke>& stroke) { return !stroke || stroke->width <= 1; };
+    if ((chartType & CHART_TYPE_LINE) == 0)
+        return thin(BorderStroke(pattern, kBlack));
+    const bool line = (chartType & CHART_TYPE_MARKERONLY) == 0;
+    const bool marker = (chartType & CHART_TYPE_NOMARKER) == 0 && pattern.nMarkerMode != MODE_NONE;
+    if (line && !thin(LineStroke(pattern, kBlack)))
+        return false;
+    const CRect reach = CPointMarker::Reach(pattern.nMarkerType, MarkerCentre());
+    return !marker || (reach & m_rcSymbol) == reach;
+}
+
+CPoint CLegendItem::MarkerCentre() const
+{
+    const int height = m_rcSymbol.Height();
+    const CRect square(m_rcSymbol.CenterPoint() - CSize(height / 4, height / 4), CSize(height / 2, height / 2));
+    return square.CenterPoint();
+}
+
 void CLegendItem::DrawLineSample(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const
 {
     const std::optional<Stroke> stroke = LineStroke(pattern, automaticColor);
@@ -67,7 +97,5 @@ void CLegendItem::DrawLineSample(CChartDC& dc, const tagPATTERNPROPERTY& pattern
 
 void CLegendItem::DrawMarker(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const
 {
-    const int height = m_rcSymbol.Height();
-    const CRect square(m_rcSymbol.CenterPoint() - CSize(height / 4, height / 4), CSize(height / 2, height / 2));
-    DrawPatternMarker(dc, pattern, automaticColor, square.CenterPoint());
+    DrawPatternMarker(dc, pattern, automaticColor, MarkerCentre());
 }

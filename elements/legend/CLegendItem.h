@@ -28,6 +28,10 @@ public:
     void DrawHandles(CChartDC& dc, LegendSelection selection) const;
 
 private:
+    /// Whether all that the sample paints lies in its box.
+    bool FitsItsBox(DWORD chartType, const tagPATTERNPROPERTY& pattern) const;
+    /// Where the sample's marker stands.
+    CPoint MarkerCentre() const;
     void DrawLineSample(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const;
     void DrawMarker(CChartDC& dc, const tagPATTERNPROPERTY& pattern, COLORREF automaticColor) const;
 

@@ -1,7 +1,6 @@
 #include "elements/paint/CChartDC.h"
 
 #include "classlib/gdi/CRgn.h"
-
 #include "core/model/Numeric.h"
 #include "elements/paint/Cutting.h"
 
@@ -334,15 +333,31 @@ void CChartDC::Text(CPoint origin, std::wstring_view text)
     }
 }
 
+void CChartDC::PaintInside(const CRect& area, const std::function<void()>& paint)
+{
+    // The clip region is the host's and the draw's: it is narrowed for the paint and given back as it was, also when
+    // the paint throws. What is in sight narrows with it, so that a pen that covers the area paints as a fill of it.
+    CRgn before(CRect{});
+    const bool clipped = ::GetClipRgn(m_hDC, before) == 1;
+    const struct Restore
+    {
+        CChartDC& dc;
+        CRect visible;
+        HRGN clip;
+        ~Restore()
+        {
+            ::SelectClipRgn(dc.m_hDC, clip);
+            dc.m_rcVisible = visible;
+        }
+    } restore{*this, m_rcVisible, clipped ? HRGN(before) : nullptr};
+    IntersectClipRect(area);
+    m_rcVisible = m_rcVisible & area;
+    paint();
+}
+
 void CChartDC::TextInside(CPoint origin, std::wstring_view text, const CRect& area)
 {
-    // The clip region is the host's and the draw's: it is narrowed for the text and given back as it was.
-    CRgn before;
-    before.CreateRectRgn(0, 0, 0, 0);
-    const bool clipped = ::GetClipRgn(m_hDC, before) == 1;
-    IntersectClipRect(area);
-    Text(origin, text);
-    ::SelectClipRgn(m_hDC, clipped ? HRGN(before) : nullptr);
+    PaintInside(area, [&] { Text(origin, text); });
 }
 
 void CChartDC::TextInCell(std::wstring_view text, const CRect& cell, UINT format)

@@ -10,6 +10,7 @@
 #include "elements/paint/FontKey.h"
 #include "elements/paint/Stroke.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -59,6 +60,8 @@ public:
     /// A polygon that runs along one line of points and back along another, as an area between two lines does: so
     /// many corners forwards, then as many backwards. In the pen and brush in use.
     void Band(std::span<const CPoint> corners);
+    /// Keeps whatever `paint` paints inside an area, and gives the context its clip back afterwards.
+    void PaintInside(const CRect& area, const std::function<void()>& paint);
     /// A line of text in the font in use, from its top-left corner. Only the characters that can be seen are handed
     /// over, since each costs its glyph's pixels at the font's full size.
     void Text(CPoint origin, std::wstring_view text);

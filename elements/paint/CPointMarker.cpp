@@ -70,6 +70,25 @@ void CPointMarker::Draw(int x, int y) const
     }
 }
 
+CRect CPointMarker::Reach(int type, CPoint at)
+{
+    // A shape's outline takes in its right and bottom corners; a line's pen spreads a pixel each way.
+    const auto line = [&](int dx, int dy) { return CRect(at.x - 1, at.y - 1, at.x + dx + 2, at.y + dy + 2); };
+    switch (type)
+    {
+    case MARKER_SHORT_HLINE:
+        return line(kShortLine, 0);
+    case MARKER_LONG_HLINE:
+        return line(kLongLine, 0);
+    case MARKER_SHORT_VLINE:
+        return line(0, kShortLine);
+    case MARKER_LONG_VLINE:
+        return line(0, kLongLine);
+    default:
+        return BoxAround(at.x, at.y) + CRect(0, 0, 1, 1);
+    }
+}
+
 template <class Paint>
 void CPointMarker::DrawShape(bool hollow, Paint paint) const
 {

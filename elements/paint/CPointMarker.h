@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classlib/base/CRect.h"
 #include "core/model/PatternProperty.h"
 
 #include <windows.h>
@@ -21,6 +22,8 @@ public:
 
     /// Shapes are centred on the point; the four line markers start at it.
     void Draw(int x, int y) const;
+    /// Holds every pixel that a marker of this type paints at a point.
+    static CRect Reach(int type, CPoint at);
 
 private:
     static constexpr int kShortLine = 8;

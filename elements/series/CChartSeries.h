@@ -78,6 +78,8 @@ public:
     /// Whether a moved label needs a line to its point; nearestHandle is the box's handle closest to that point.
     virtual bool NeedsLeaderLine(int index, const CRect& box, CPoint nearestHandle) const;
     bool HitTestTitles(CPoint point, bool testOnly) override;
+    /// Whether a point's label showed at the last draw: it has one, and the labels drawn before it left it room.
+    bool ShowsDataLabel(int index) const;
     void DeselectTitles() override;
 
     // Mouse and commands (CChartSeriesInput.cpp)

@@ -6,6 +6,8 @@
 #include "elements/titles/CChartDataTitle.h"
 
 #include <array>
+#include <cstring>
+#include <optional>
 #include <span>
 
 void CChartSeries::DrawTitles()
@@ -19,10 +21,27 @@ void CChartSeries::DrawTitles()
     if (NeedsNewDataTitles())
         CreateDataTitles();
     UpdateDataTitles();
+    // The labels of a series mostly share one font: its blank is measured again only where the font changes.
+    std::optional<LOGFONTW> measured;
+    int gap = 0;
     for (int index = 0; index < GetPointCount(); ++index)
     {
-        if (IsPlotted(index))
-            m_labels[index]->Draw();
+        if (!IsPlotted(index))
+            continue;
+        // Of two labels that would cover each other, or stand so close that their digits read as one number, the one
+        // drawn first stays and the other is left out. A label that the user placed or picked stays where it is.
+        CChartDataTitle& label = *m_labels[index];
+        label.FitToText(); // as its draw would, so that a label left out saves the box that a drawn one would
+        const tagTITLEPROPERTY& text = Record().points[index].label;
+        const bool placed = Record().points[index].bLabelMoved || label.GetState() != TITLE_STATE_NONE;
+        if (!measured || std::memcmp(&*measured, &text.lf, sizeof text.lf) != 0)
+        {
+            measured = text.lf;
+            gap = Chart().MeasureText(text.lf, L" ").cx;
+        }
+        label.SetCrowdedOut(text.bShow && text.HasText() && !Frame().TakeDataLabelRoom(text.rect, gap, placed));
+        if (!label.IsCrowdedOut())
+            label.Draw();
     }
 }
 
@@ -105,6 +124,14 @@ int CChartSeries::HitTestDataTitles(CPoint point) const
             return label->PointIndex();
     }
     return kNone;
+}
+
+bool CChartSeries::ShowsDataLabel(int index) const
+{
+    if (index < 0 || index >= std::ssize(m_labels) || !IsPlotted(index))
+        return false;
+    const tagTITLEPROPERTY& label = Record().points[index].label;
+    return label.bShow && label.HasText() && !m_labels[index]->IsCrowdedOut();
 }
 
 CChartDataTitle* CChartSeries::HitLabel() const

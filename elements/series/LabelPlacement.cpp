@@ -66,3 +66,46 @@ CRect ClearOfCategoryLabels(const CRect& label, const CategoryLabels& categories
     return Upright(
         ClearBelow(Turned(label), Turned(categories.boxes), -categories.axisLine, Turned(rooms), Turned(bar), gap));
 }
+
+TakenLabelBoxes::TakenLabelBoxes(const CRect& bounds)
+    : m_bounds(bounds), m_nColumns(std::clamp<int>(bounds.Width() / kCell + 1, 1, kMostCells)),
+      m_nRows(std::clamp<int>(bounds.Height() / kCell + 1, 1, kMostCells)),
+      m_cells(static_cast<std::size_t>(m_nColumns) * m_nRows)
+{
+}
+
+template <class Visit>
+void TakenLabelBoxes::ForEachCell(const CRect& box, Visit visit) const
+{
+    const auto cell = [](LONG offset, int count) { return std::clamp<LONG>(offset / kCell, 0, count - 1); };
+    const LONG top = cell(box.top - m_bounds.top, m_nRows);
+    const LONG bottom = cell(box.bottom - 1 - m_bounds.top, m_nRows);
+    const LONG left = cell(box.left - m_bounds.left, m_nColumns);
+    const LONG right = cell(box.right - 1 - m_bounds.left, m_nColumns);
+    for (LONG row = top; row <= bottom; ++row)
+    {
+        for (LONG column = left; column <= right; ++column)
+            visit(static_cast<std::size_t>(row * m_nColumns + column));
+    }
+}
+
+bool TakenLabelBoxes::Covers(const CRect& box) const
+{
+    if (box.IsRectEmpty())
+        return false;
+    bool covers = false;
+    ForEachCell(box, [&](std::size_t cell) {
+        covers = covers ||
+                 std::ranges::any_of(m_cells[cell], [&](int index) { return !(box & m_boxes[index]).IsRectEmpty(); });
+    });
+    return covers;
+}
+
+void TakenLabelBoxes::Take(const CRect& box)
+{
+    if (box.IsRectEmpty())
+        return;
+    const int index = static_cast<int>(m_boxes.size());
+    m_boxes.push_back(box);
+    ForEachCell(box, [&](std::size_t cell) { m_cells[cell].push_back(index); });
+}

@@ -21,3 +21,32 @@ struct CategoryLabels
 /// labels and the axis, and from the end of the bar that it labels (empty for a point) where that would cross it.
 CRect ClearOfCategoryLabels(const CRect& label, const CategoryLabels& categories, std::span<const CRect> rooms,
                             const CRect& bar, int gap);
+
+/// The boxes that the data labels of one draw have taken, looked up by where they lie: of thousands of labels, each
+/// is compared only with those near it.
+class TakenLabelBoxes
+{
+public:
+    /// Where the labels lie, most of them: those beyond are looked up among the ones at its edges.
+    explicit TakenLabelBoxes(const CRect& bounds = {});
+
+    /// Whether a box shares a pixel with one taken before.
+    bool Covers(const CRect& box) const;
+    void Take(const CRect& box);
+
+private:
+    /// The side of the squares that the bounds are divided into.
+    static constexpr int kCell = 64;
+    /// Of a side, however large the bounds: beyond them boxes share the last squares.
+    static constexpr int kMostCells = 64;
+
+    /// Calls visit(cell) for each square that a box reaches into.
+    template <class Visit>
+    void ForEachCell(const CRect& box, Visit visit) const;
+
+    CRect m_bounds;
+    int m_nColumns;
+    int m_nRows;
+    std::vector<CRect> m_boxes;
+    std::vector<std::vector<int>> m_cells; ///< The boxes that reach into each square, row by row.
+};

@@ -64,7 +64,7 @@ void CChartDataTitle::PlaceDefault()
 bool CChartDataTitle::Contains(CPoint point) const
 {
     const tagTITLEPROPERTY* label = FindRecord();
-    return label && label->bShow && label->rect.PtInRect(point);
+    return label && label->bShow && !m_bCrowdedOut && label->rect.PtInRect(point);
 }
 
 CPoint CChartDataTitle::NearestHandlePoint(CPoint to) const

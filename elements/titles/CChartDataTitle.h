@@ -25,6 +25,9 @@ public:
     tagPOINTPROPERTY* FindPoint() const;
     /// Whether a shown label lies under a chart-relative point.
     bool Contains(CPoint point) const;
+    /// A label left out for want of room is neither drawn nor found under the mouse.
+    void SetCrowdedOut(bool crowdedOut) { m_bCrowdedOut = crowdedOut; }
+    bool IsCrowdedOut() const { return m_bCrowdedOut; }
     /// The corner or edge middle of the label's box that is closest to a chart-relative point.
     CPoint NearestHandlePoint(CPoint to) const;
 
@@ -39,4 +42,5 @@ private:
     CChartSeries& m_series;
     int m_nPoint;
     CPoint m_ptAnchor;
+    bool m_bCrowdedOut = false;
 };

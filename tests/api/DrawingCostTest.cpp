@@ -65,10 +65,11 @@ TEST(DrawingCost, TextsInTheHighestFontHandOverOnlyWhatShows)
     ASSERT_FALSE(calls.texts.empty());
     constexpr std::size_t kChartWidth = 450; // as the record says
     // A glyph is as wide as it is high, and the page is a screen. The legend shrinks its names to a legible height,
-    // at which more of them show, but no more than its chart is wide.
+    // and the category labels theirs to the room that the plot leaves them, at which more of them show, but no more
+    // than their chart is wide. In a smaller font a character that the face lacks may be a box a third as wide.
     for (const DrawnText& drawn : calls.texts)
     {
         const auto height = static_cast<std::size_t>(std::abs(drawn.font.lfHeight));
-        EXPECT_LE(drawn.text.size(), height == 2048 ? 4U : 4U + kChartWidth / height) << drawn.text.size();
+        EXPECT_LE(drawn.text.size(), height == 2048 ? 4U : 4U + 3 * kChartWidth / height) << drawn.text.size();
     }
 }

@@ -1,5 +1,6 @@
 #include "classlib/base/CMemFile.h"
 #include "core/storage/FileVersion.h"
+#include "elements/axes/CChartXAxis.h"
 #include "elements/legend/CChartPieLegend.h"
 #include "tests/support/DrawnChart.h"
 #include "tests/support/GdiRecording.h"
@@ -77,6 +78,40 @@ TEST(Chart, HugeTextsAndLimitsLeaveAPlotOfAQuarterOfTheChartThatSettlesInOneDraw
         CMemFile file(first);
         ASSERT_TRUE(loaded.Data().Load(file));
         EXPECT_TRUE(Saved(loaded.Draw().Data()) == first) << c.what << ": loaded and drawn";
+    }
+}
+
+TEST(Chart, BigFontsLeaveTheCategoryLabelsWholeAndClearOfTheTitles)
+{
+    for (const int height : {-48, 0})
+    {
+        SCOPED_TRACE(height);
+        DrawnChart drawn(CHART_TYPE_COLUMN, DrawnChart::Table(3, {1, 2, 3, 4, 5, 6}));
+        CChartData& data = drawn.Data();
+        data.m_title.SetText(L"Sales by region");
+        if (height != 0)
+        {
+            LOGFONTW font = data.m_lfChart;
+            font.lfHeight = height;
+            drawn.chart.SetChartFont(&font);
+        }
+        drawn.Draw();
+
+        // A label stands in the middle of its box, which is cut at the edges of the label's room.
+        const CChartXAxis& axis = *drawn.Frame().CategoryAxis();
+        const int textHeight = drawn.chart.MeasureText(axis.LabelFont(), L"1").cy;
+        const std::vector<CRect> boxes = axis.LabelBoxes();
+        ASSERT_EQ(boxes.size(), 6U);
+        for (const CRect& box : boxes)
+        {
+            const int top = box.CenterPoint().y - textHeight / 2;
+            EXPECT_LE(top + textHeight, data.m_axisX.title.rect.top) << "under the category axis' title";
+            EXPECT_GE(top, data.m_rcPlot.bottom) << "over the plot";
+        }
+        if (height == 0)
+        {
+            EXPECT_EQ(axis.LabelFont().lfHeight, data.m_axisX.lf.lfHeight) << "a chart with room keeps its font";
+        }
     }
 }
 

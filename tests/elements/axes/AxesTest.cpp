@@ -291,6 +291,51 @@ TEST(Axes, FixedEndsBeyondAllSharesLeaveRoomForTheLabels)
     }
 }
 
+TEST(Axes, ALabelWholeStepsFromAFixedFootReadsTheValueItStandsFor)
+{
+    constexpr DWORD kPercent = CHART_TYPE_STACKED | CHART_TYPE_PERCENT;
+    const struct
+    {
+        DWORD type;
+        double min;
+        double unit; ///< Of the values.
+        std::wstring foot;
+    } cases[] = {
+        {CHART_TYPE_LINE | kPercent, -1e308, 1, L"-1e+302%"}, // as far as the axis reaches
+        {CHART_TYPE_COLUMN, -0.3, 0.1, L"-0.3"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.type << " from " << c.min);
+        std::vector<double> values;
+        for (int value = 1; value <= 6; ++value)
+            values.push_back(value * c.unit);
+        DrawnChart drawn(c.type, DrawnChart::Table(3, values));
+        drawn.Data().m_title.SetText(L"Sales by region");
+        for (int category = 0; category < drawn.Data().m_arrCategories.GetSize(); ++category)
+            drawn.Data().m_arrCategories[category] = L"Q";
+        drawn.Data().SetCustomYMinMax(c.min, 0, kFixedMinimum);
+        drawn.Draw();
+
+        GdiRecording recording;
+        drawn.chart.m_pDC = &recording.Dc();
+        drawn.chart.Draw();
+        const double step = drawn.Data().m_axisY.dStep * ((c.type & CHART_TYPE_PERCENT) ? 100 : 1);
+        std::vector<std::wstring> labels;
+        for (const DrawnText& text : recording.Finish().texts)
+        {
+            wchar_t* end = nullptr;
+            const double value = std::wcstod(text.text.c_str(), &end);
+            if (end == text.text.c_str())
+                continue;
+            labels.push_back(text.text);
+            // A sum of whole steps that meets zero, as exactly as doubles can, stands for zero.
+            EXPECT_TRUE(value == 0 || std::abs(value) > step / 1e6) << testing::PrintToString(text.text);
+        }
+        EXPECT_NE(std::ranges::find(labels, c.foot), labels.end()) << testing::PrintToString(labels);
+    }
+}
+
 TEST(Axes, ThinnedCategoryLabelsStandApart)
 {
     for (const DWORD type : {CHART_TYPE_AREA, CHART_TYPE_LINE | CHART_TYPE_MARKERONLY})

@@ -1,6 +1,7 @@
 #include "elements/legend/CChartPieLegend.h"
 
 #include "core/model/Palette.h"
+#include "elements/legend/LegendLayout.h"
 #include "tests/support/DrawnChart.h"
 #include "tests/support/FakeWorkbook.h"
 
@@ -80,6 +81,22 @@ TEST(Legend, StandsAtTheRightEdgeAsOneColumn)
     EXPECT_EQ(c.canvas.BoundsOf(kTeal), box + CRect(0, 0, 3, 0) + kOrigin);
     for (int series = 0; series < 3; ++series)
         EXPECT_EQ(c.SymbolColor(series), AutomaticColor(series));
+}
+
+TEST(Legend, ItsBorderShowsBesideTheChartsInChartsOfAnyWidth)
+{
+    for (const CSize size : {CSize(450, 300), CSize(311, 207), CSize(200, 150)})
+    {
+        SCOPED_TRACE(size.cx);
+        DrawnChart c(CHART_TYPE_COLUMN, SeriesOfThree(3), size);
+        c.Data().m_patChartArea.nFillMode = MODE_CUSTOM;
+        c.Data().m_patChartArea.crFill = kTeal;
+        c.Draw();
+        const int middle = c.Data().m_rcLegend.CenterPoint().y;
+        EXPECT_EQ(c.canvas.Pixel(size.cx - 1, middle), RGB(0, 0, 0)) << "the chart's border";
+        EXPECT_EQ(c.canvas.Pixel(size.cx - 2, middle), RGB(0, 0, 0)) << "the legend's border";
+        EXPECT_EQ(c.canvas.Pixel(size.cx - 3, middle), RGB(255, 255, 255)) << "the legend's fill";
+    }
 }
 
 TEST(Legend, KeepsABoxThatWasSizedByHandOrJustLoaded)
@@ -325,3 +342,37 @@ TEST(Legend, ItsFontSpreadsToTheSeriesThatItCovers)
 }
 
 } // namespace
+
+TEST(Legend, ASampleStaysInItsBoxWhateverThePen)
+{
+    const struct
+    {
+        DWORD type;
+        int width;
+        int marker;
+    } cases[] = {{CHART_TYPE_LINE, 1024, MARKER_SQUARE},
+                 {CHART_TYPE_LINE | CHART_TYPE_MARKERONLY, 1, MARKER_LONG_VLINE},
+                 {CHART_TYPE_LINE, 5, MARKER_LONG_HLINE},
+                 {CHART_TYPE_COLUMN, 1024, MARKER_SQUARE},
+                 {CHART_TYPE_COLUMN, 7, MARKER_SQUARE}};
+    for (const auto& sample : cases)
+    {
+        SCOPED_TRACE(testing::Message() << sample.type << " " << sample.width << " " << sample.marker);
+        LegendChart c(sample.type);
+        tagPATTERNPROPERTY& pattern = c.Data().m_arrSeries[0].pattern;
+        pattern.nLineMode = pattern.nMarkerMode = MODE_CUSTOM;
+        pattern.crLine = pattern.crBorder = kTeal;
+        pattern.crFill = (sample.type & CHART_TYPE_LINE) ? kTeal : kPlum;
+        pattern.nLineWidth = sample.width;
+        pattern.nMarkerType = sample.marker;
+        c.Data().m_bShowLegend = FALSE;
+        c.Draw();
+        ASSERT_EQ(c.canvas.Count(kTeal), 0) << "the plot does not show the colour";
+
+        c.Data().m_bShowLegend = TRUE;
+        c.Draw();
+        const CRect symbol = SymbolRect(c.Entry(0), c.Entry(0).Height(), (sample.type & CHART_TYPE_LINE) != 0);
+        EXPECT_GT(c.canvas.Count(kTeal), 0);
+        EXPECT_EQ(c.canvas.BoundsOf(kTeal) & (symbol + kOrigin), c.canvas.BoundsOf(kTeal));
+    }
+}

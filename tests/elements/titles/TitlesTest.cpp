@@ -328,3 +328,51 @@ TEST(Titles, LabelsAddedToABarChartAreHorizontal)
 }
 
 } // namespace
+
+TEST(Titles, OfValueLabelsThatWouldCoverEachOtherTheFirstDrawnStays)
+{
+    DrawnChart::Table table(3);
+    for (int category = 0; category < 12; ++category)
+    {
+        for (int series = 0; series < 3; ++series)
+            table[series].push_back(2 + (category * 7 + series * 3) % 4 / 10.0 + 0.1);
+    }
+    DrawnChart d(CHART_TYPE_COLUMN, table);
+    d.Data().SetDataSignKind(kLabelChoiceValue);
+    d.Draw();
+
+    const auto shownLabels = [&] {
+        std::vector<std::pair<int, int>> shown;
+        for (int series = 0; series < 3; ++series)
+        {
+            for (int point = 0; point < 12; ++point)
+            {
+                if (d.Frame().GetSeries(series)->ShowsDataLabel(point))
+                    shown.emplace_back(series, point);
+            }
+        }
+        return shown;
+    };
+    const auto rect = [&](std::pair<int, int> label) {
+        return d.Data().m_arrSeries[label.first].points[label.second].label.rect;
+    };
+    const std::vector<std::pair<int, int>> shown = shownLabels();
+    ASSERT_LT(shown.size(), 36U) << "so crowded a chart leaves some out";
+    EXPECT_EQ(std::ranges::count(shown, 0, &std::pair<int, int>::first), 12) << "the first series keeps all";
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_TRUE((rect(shown[i]) & rect(shown[j])).IsRectEmpty()) << testing::PrintToString(shown[i]);
+    }
+
+    // One that is left out is not found under the mouse, until the user moves it: then it stays where it was put.
+    std::pair<int, int> left{1, 0};
+    while (std::ranges::find(shown, left) != shown.end())
+        ++left.second;
+    CChartSeries& series = *d.Frame().GetSeries(left.first);
+    EXPECT_FALSE(series.HitTestTitles(rect(left).CenterPoint(), true));
+    d.Data().m_arrSeries[left.first].points[left.second].bLabelMoved = TRUE;
+    d.Draw();
+    EXPECT_TRUE(series.ShowsDataLabel(left.second));
+    EXPECT_TRUE(series.HitTestTitles(rect(left).CenterPoint(), true));
+}
