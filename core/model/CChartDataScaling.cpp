@@ -50,6 +50,17 @@ void ScaleFonts(CChartData& data, double factor)
         scale(series.font.lf, series.nBaseHeight);
 }
 
+/// Data that has never had series has no base heights yet: its fonts are at the reference size, and are their own.
+void TakeMissingBaseHeights(CChartData& data)
+{
+    const auto take = [&data](const LOGFONTW& font, int& baseHeight) {
+        if (baseHeight == 0)
+            baseHeight = data.Normalize(font.lfHeight);
+    };
+    ForEachCommonFont(data, take);
+    ForEachAxisFont(data.m_axisY, take);
+}
+
 void ScaleLabelOffsets(CChartData& data, double sx, double sy)
 {
     for (tagSERIESPROPERTY& series : data.m_arrSeries)
@@ -111,9 +122,14 @@ void CChartData::ScaleAxisTitles(CPoint corner, double sx, double sy)
 
 void CChartData::ScaleToRect(CRect chart, bool pie)
 {
-    if (IsEmpty())
-        return;
+    if (!IsEmpty())
+        ScaleToHostRect(chart, pie);
+}
 
+void CChartData::ScaleToHostRect(CRect chart, bool pie)
+{
+    if (IsEmpty())
+        TakeMissingBaseHeights(*this);
     m_dScaleX = Ratio(chart.Width(), m_sizeRef.cx);
     m_dScaleY = Ratio(chart.Height(), m_sizeRef.cy);
     ScaleFonts(*this, std::min(m_dScaleX, m_dScaleY));
