@@ -4,6 +4,7 @@
 #include "core/model/Numeric.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -146,6 +147,19 @@ void CChartData::ScaleToHostRect(CRect chart, bool pie)
     else
         ScaleRect(m_rcPie, chart.left, chart.top, sx, sy);
     m_rcChart = chart;
+}
+
+void CChartData::KeepChineseLegible(int least)
+{
+    const auto raise = [least](LOGFONTW& font, int /*baseHeight*/) {
+        const bool chinese = font.lfCharSet == GB2312_CHARSET || font.lfCharSet == CHINESEBIG5_CHARSET;
+        if (chinese && font.lfHeight != 0 && std::abs(font.lfHeight) < least)
+            font.lfHeight = font.lfHeight < 0 ? -least : least;
+    };
+    ForEachCommonFont(*this, raise);
+    ForEachAxisFont(m_axisY, raise);
+    for (tagSERIESPROPERTY& series : m_arrSeries)
+        raise(series.font.lf, series.nBaseHeight);
 }
 
 void CChartData::UpdateBaseFontHeights()
