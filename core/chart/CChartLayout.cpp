@@ -141,7 +141,7 @@ void CChart::ApplyTrackerRect()
     rect.NormalizeRect();
     if (rect != data.m_rcChart && IsLargeEnough(rect.Size()))
     {
-        data.ScaleToRect(rect, IsPie());
+        data.ScaleToHostRect(rect, IsPie());
         data.m_bModified = true;
         // A chart that has not been drawn yet builds its frame from the data.
         if (m_pFrame)
@@ -166,10 +166,8 @@ void CChart::TakeHostPlace()
 
 bool CChart::AwaitsHostPlace() const
 {
-    // Data without series takes no size, so it keeps the host's until it has some.
     const CChartData* data = m_pData;
-    return m_hostPlace.awaited && m_pTracker && data && !data->IsEmpty() &&
-           m_pTracker->m_rect != data->m_rcChart + data->m_ptOrg;
+    return m_hostPlace.awaited && m_pTracker && data && m_pTracker->m_rect != data->m_rcChart + data->m_ptOrg;
 }
 
 void CChart::ApplyStoredRects()

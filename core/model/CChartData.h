@@ -169,6 +169,11 @@ public:
     void ScaleAxisTitles(CPoint corner, double sx, double sy);
     /// Makes `chart` the chart rectangle and rescales fonts, rectangles and offsets. Does nothing without series.
     void ScaleToRect(CRect chart, bool pie);
+    /// As ScaleToRect, also without series: a host places a chart before it has cells to give it, and the series that
+    /// come later find the fonts and boxes of that size, as they would had they been there first.
+    void ScaleToHostRect(CRect chart, bool pie);
+    /// Raises the fonts of Chinese texts that scaling has made smaller than `least`, for a small picture of the chart.
+    void KeepChineseLegible(int least);
     /// Takes the current font heights as base heights, after fonts were set from outside.
     void UpdateBaseFontHeights();
     /// Moves and rescales the slices from one pie rectangle to another.

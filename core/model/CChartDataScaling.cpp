@@ -4,6 +4,7 @@
 #include "core/model/Numeric.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -48,6 +49,17 @@ void ScaleFonts(CChartData& data, double factor)
     ForEachAxisFont(data.m_axisY, scale);
     for (tagSERIESPROPERTY& series : data.m_arrSeries)
         scale(series.font.lf, series.nBaseHeight);
+}
+
+/// Data that has never had series has no base heights yet: its fonts are at the reference size, and are their own.
+void TakeMissingBaseHeights(CChartData& data)
+{
+    const auto take = [&data](const LOGFONTW& font, int& baseHeight) {
+        if (baseHeight == 0)
+            baseHeight = data.Normalize(font.lfHeight);
+    };
+    ForEachCommonFont(data, take);
+    ForEachAxisFont(data.m_axisY, take);
 }
 
 void ScaleLabelOffsets(CChartData& data, double sx, double sy)
@@ -111,9 +123,14 @@ void CChartData::ScaleAxisTitles(CPoint corner, double sx, double sy)
 
 void CChartData::ScaleToRect(CRect chart, bool pie)
 {
-    if (IsEmpty())
-        return;
+    if (!IsEmpty())
+        ScaleToHostRect(chart, pie);
+}
 
+void CChartData::ScaleToHostRect(CRect chart, bool pie)
+{
+    if (IsEmpty())
+        TakeMissingBaseHeights(*this);
     m_dScaleX = Ratio(chart.Width(), m_sizeRef.cx);
     m_dScaleY = Ratio(chart.Height(), m_sizeRef.cy);
     ScaleFonts(*this, std::min(m_dScaleX, m_dScaleY));
@@ -130,6 +147,19 @@ void CChartData::ScaleToRect(CRect chart, bool pie)
     else
         ScaleRect(m_rcPie, chart.left, chart.top, sx, sy);
     m_rcChart = chart;
+}
+
+void CChartData::KeepChineseLegible(int least)
+{
+    const auto raise = [least](LOGFONTW& font, int /*baseHeight*/) {
+        const bool chinese = font.lfCharSet == GB2312_CHARSET || font.lfCharSet == CHINESEBIG5_CHARSET;
+        if (chinese && font.lfHeight != 0 && std::abs(font.lfHeight) < least)
+            font.lfHeight = font.lfHeight < 0 ? -least : least;
+    };
+    ForEachCommonFont(*this, raise);
+    ForEachAxisFont(m_axisY, raise);
+    for (tagSERIESPROPERTY& series : m_arrSeries)
+        raise(series.font.lf, series.nBaseHeight);
 }
 
 void CChartData::UpdateBaseFontHeights()

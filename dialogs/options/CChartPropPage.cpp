@@ -13,6 +13,9 @@ namespace
 constexpr int kFrameWidth = 2;
 constexpr int kMessageMargin = 10;
 constexpr int kMessageHeight = 40;
+/// The least height of a Chinese text in a preview: in the dialogs' Chinese face, the strokes of a smaller one run
+/// together into a smudge, while Latin letters can still be read far smaller.
+constexpr int kLegibleChineseHeight = 14;
 } // namespace
 
 IMPLEMENT_DYNAMIC(CChartPropPage, CPropertyPage)
@@ -82,6 +85,8 @@ std::unique_ptr<CChartData> CChartPropPage::LayoutPreview(CSize size) const
     auto data = std::make_unique<CChartData>(m_workData);
     data->m_ptOrg = CPoint(0, 0);
     data->ScaleToRect(CRect(CPoint(0, 0), size), IsPieChart(data.get()));
+    // A preview is a fraction of the chart's size, and shrinks its texts with it: too far for Chinese characters.
+    data->KeepChineseLegible(kLegibleChineseHeight);
     return data;
 }
 

@@ -22,6 +22,7 @@ bool AreAligned(const CellRange& a, const CellRange& b)
 IMPLEMENT_DYNAMIC(CDataAreaDlg, CRangePickerDlg)
 
 BEGIN_MESSAGE_MAP(CDataAreaDlg, CRangePickerDlg)
+    ON_WM_SHOWWINDOW()
     ON_BN_CLICKED(IDC_SERIES_IN_ROWS, &CDataAreaDlg::OnOrientation)
     ON_BN_CLICKED(IDC_SERIES_IN_COLUMNS, &CDataAreaDlg::OnOrientation)
 END_MESSAGE_MAP()
@@ -52,16 +53,27 @@ bool CDataAreaDlg::AreSeriesRangesAligned() const
     return previous.has_value();
 }
 
+// The series page may have added, removed or changed series in the meantime.
+void CDataAreaDlg::OnShowWindow(BOOL show, UINT /*status*/)
+{
+    Default();
+    if (show)
+        ShowDataArea();
+}
+
+void CDataAreaDlg::ShowWorkDataAgain()
+{
+    ShowDataArea();
+    InvalidatePreview();
+}
+
 void CDataAreaDlg::ShowDataArea()
 {
-    if (AreSeriesRangesAligned())
-    {
-        ShowRange(IDC_DATA_RANGE, m_workData.DataAreaText());
-        return;
-    }
-    if (!m_workData.m_arrRanges.IsEmpty())
-        SetDlgItemText(IDC_DATA_RANGE_NOTE, LoadText(IDS_RANGE_TOO_COMPLEX));
-    EnableOrientation(false);
+    const bool aligned = AreSeriesRangesAligned();
+    ShowRange(IDC_DATA_RANGE, aligned ? m_workData.DataAreaText() : CString());
+    const bool complex = !aligned && !m_workData.m_arrRanges.IsEmpty();
+    SetDlgItemText(IDC_DATA_RANGE_NOTE, complex ? LoadText(IDS_RANGE_TOO_COMPLEX) : CString());
+    EnableOrientation(aligned);
 }
 
 void CDataAreaDlg::EnableOrientation(bool enable)

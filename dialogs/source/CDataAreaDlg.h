@@ -14,12 +14,15 @@ protected:
     BOOL OnInitDialog() override;
     RangeVerdict OnRangeEdited(const CString& text, int editId) override;
     void OnOrientation();
+    void OnShowWindow(BOOL show, UINT status);
+    void ShowWorkDataAgain() override;
 
     DECLARE_MESSAGE_MAP()
 
 private:
     /// Whether the series lie side by side, so that one block of cells describes them all.
     bool AreSeriesRangesAligned() const;
+    /// Shows the block of cells that the series form as they are now, or says that they form none.
     void ShowDataArea();
     RangeVerdict ApplyDataArea(const CString& text);
     void EnableOrientation(bool enable);

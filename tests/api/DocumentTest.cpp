@@ -306,6 +306,37 @@ TEST_F(Document, APlaceSetBeforeTheFirstDrawIsSavedAndComesBackWithTheChart)
     EXPECT_TRUE(host.Paint().Pixels() == picture);
 }
 
+// A host may place a chart before it has cells to give it, save the sheet, and fill the chart after loading.
+TEST_F(Document, AChartPlacedBeforeItHasSeriesIsSavedWhereTheHostPutIt)
+{
+    const CRect place(40, 60, 340, 260);
+    for (const bool drawnEmpty : {false, true})
+    {
+        const int placed = host.AddEmptyChart();
+        SetChartRect(placed, &place, 0, doc, FALSE);
+        if (drawnEmpty)
+            host.Paint();
+        const std::vector<BYTE> bytes = host.SavedBytes();
+        DestroyChart(placed, 0, doc);
+        ASSERT_TRUE(LoadBytes(bytes));
+        host.BindCharts();
+        EXPECT_EQ(host.ChartRect(0), place) << "drawn empty: " << drawnEmpty;
+
+        // Its fonts and boxes are those of its size, as if it had had its series before it was saved.
+        host.SetCells(0, TestHost::kSampleRange);
+        EraseTrackerHandle(0, doc);
+        const std::vector<COLORREF> loaded = host.Paint().Pixels();
+        DestroyChart(0, 0, doc);
+        const int filled = host.AddEmptyChart();
+        host.SetCells(filled, TestHost::kSampleRange);
+        SetChartRect(filled, &place, 0, doc, FALSE);
+        host.SavedBytes();
+        EraseTrackerHandle(0, doc);
+        EXPECT_TRUE(host.Paint().Pixels() == loaded) << "drawn empty: " << drawnEmpty;
+        DestroyChart(filled, 0, doc);
+    }
+}
+
 TEST_F(Document, ACopyOfAChartPlacedBeforeItsFirstDrawStandsWhereTheHostPutIt)
 {
     const CRect place(40, 60, 340, 260);

@@ -193,17 +193,68 @@ TEST_F(SourceData, LeavingForAnotherApplicationAppliesTheDataRangeButNoSeriesEdi
     EXPECT_EQ(AsTexts(edited.m_arrRanges), (Texts{L"B2:C2", L"B3:C3"}));
 }
 
-TEST_F(SourceData, TurningSeriesOfWhichOneHasNoCellsKeepsThemAndSaysWhy)
+// Series put in another order still line up, but no longer read as a block does.
+TEST_F(SourceData, TurningSeriesThatNoLongerReadAsTheirBlockKeepsThemAndSaysWhy)
 {
-    OpenSourceData(kSeriesTab).Click(IDC_ADD_SERIES);
-    Sheet().SelectTab(kDataAreaTab);
+    Data().m_arrRanges[0] = L"B4:E4";
+    Data().m_arrRanges[2] = L"B2:E2";
+    OpenSourceData();
     EXPECT_EQ(Complaint([] { Sheet().Click(IDC_SERIES_IN_COLUMNS); }), Text(IDS_SERIES_NOT_TURNED));
     EXPECT_TRUE(Sheet().IsChecked(IDC_SERIES_IN_ROWS));
     EXPECT_FALSE(Sheet().IsChecked(IDC_SERIES_IN_COLUMNS));
     EXPECT_EQ(DialogDriver::FocusedControl(), IDC_SERIES_IN_ROWS);
     Sheet().Click(IDC_SERIES_IN_ROWS); // no turn at all
     Sheet().Click(IDOK);
-    EXPECT_EQ(Ranges(), (Texts{L"B2:E2", L"B3:E3", L"B4:E4", L"={1}"}));
+    EXPECT_EQ(Ranges(), (Texts{L"B4:E4", L"B3:E3", L"B2:E2"}));
+}
+
+TEST_F(SourceData, TheDataRangeShowsTheSeriesAsTheSeriesPageLeftThem)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> removed; ///< list positions, one after the other
+        bool added;
+        const wchar_t* range;
+        bool noted, turnable;
+    };
+    const Case cases[] = {
+        {"North removed", {0}, false, L"B3:E4", false, true},
+        {"every series removed", {0, 0, 0}, false, L"", false, false},
+        {"a series without cells added", {}, true, L"", true, false},
+        {"every series removed, one added", {0, 0, 0}, true, L"", true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const DialogDriver sheet = OpenSourceData(kSeriesTab);
+        for (const int series : c.removed)
+        {
+            sheet.Choose(IDC_SERIES_LIST, series);
+            sheet.Click(IDC_REMOVE_SERIES);
+        }
+        if (c.added)
+            sheet.Click(IDC_ADD_SERIES);
+        sheet.SelectTab(kDataAreaTab);
+        EXPECT_EQ(sheet.Text(IDC_DATA_RANGE), c.range);
+        EXPECT_EQ(sheet.Text(IDC_DATA_RANGE_NOTE), c.noted ? LoadText(IDS_RANGE_TOO_COMPLEX).View() : L"");
+        EXPECT_EQ(sheet.IsEnabled(IDC_SERIES_IN_COLUMNS), c.turnable);
+        sheet.Click(IDCANCEL);
+    }
+
+    // Once every series is gone, a range that is typed makes them anew, and the radios turn them again.
+    const DialogDriver sheet = OpenSourceData(kSeriesTab);
+    for (int series = 0; series < 3; ++series)
+        sheet.Click(IDC_REMOVE_SERIES);
+    sheet.SelectTab(kDataAreaTab);
+    sheet.Type(IDC_DATA_RANGE, L"A1:E3");
+    DialogDriver::PressKey(VK_TAB);
+    EXPECT_TRUE(sheet.IsEnabled(IDC_SERIES_IN_COLUMNS));
+    sheet.SelectTab(kSeriesTab);
+    sheet.SelectTab(kDataAreaTab);
+    EXPECT_EQ(sheet.Text(IDC_DATA_RANGE), L"B2:E3");
+    sheet.Click(IDOK);
+    EXPECT_EQ(Names(), (Texts{L"North", L"South"}));
 }
 
 TEST_F(SourceData, ASeriesTakesTheTopRowOfABlockAndTheLastNameOfALine)

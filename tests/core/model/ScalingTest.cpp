@@ -102,3 +102,33 @@ TEST_F(Scaling, DataWithoutSeriesKeepsItsSize)
     data.ScaleToRect(CRect(0, 0, 900, 600), false);
     EXPECT_EQ(data.m_rcChart, CRect(0, 0, 450, 300));
 }
+
+// A preview is a fraction of the chart's size. Latin letters can be read at that size, Chinese characters cannot.
+TEST_F(Scaling, ChineseTextsOfASmallPictureAreRaisedToALegibleHeight)
+{
+    constexpr int kLeast = 14;
+    const CChartData pristine = data;
+    for (const BYTE charSet : {BYTE{GB2312_CHARSET}, BYTE{CHINESEBIG5_CHARSET}, BYTE{DEFAULT_CHARSET}})
+    {
+        SCOPED_TRACE(static_cast<int>(charSet));
+        data = pristine;
+        for (LOGFONTW* font : {&data.m_title.lf, &data.m_axisX.title.lf, &data.m_axisY.lf, &Point().label.lf})
+            font->lfCharSet = charSet;
+        data.m_axisX.title.nBaseHeight = 40; // still large enough at that size
+
+        data.ScaleToRect(CRect(0, 0, 180, 120), false);
+        const CChartData scaled = data;
+        data.KeepChineseLegible(kLeast);
+        if (charSet == DEFAULT_CHARSET)
+        {
+            EXPECT_EQ(data.m_title.lf.lfHeight, scaled.m_title.lf.lfHeight);
+            EXPECT_EQ(data.m_axisY.lf.lfHeight, scaled.m_axisY.lf.lfHeight);
+            continue;
+        }
+        EXPECT_EQ(data.m_title.lf.lfHeight, -kLeast) << "the sign says what is measured";
+        EXPECT_EQ(data.m_axisY.lf.lfHeight, kLeast);
+        EXPECT_EQ(Point().label.lf.lfHeight, kLeast);
+        EXPECT_EQ(data.m_axisX.title.lf.lfHeight, 16);
+        EXPECT_EQ(data.m_lfChart.lfHeight, scaled.m_lfChart.lfHeight) << "a text in no Chinese font";
+    }
+}
