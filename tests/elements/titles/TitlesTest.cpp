@@ -130,7 +130,7 @@ TEST(Titles, AMovedTitleKeepsItsPlaceAsFarAsItFitsAndOnlyATextWiderThanTheChartI
     }
 }
 
-TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdges)
+TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdgesAndShortOfEachOther)
 {
     constexpr LPCWSTR kWide =
         L"Sales of every region of the company in every quarter of the year, in thousands of dollars";
@@ -148,7 +148,9 @@ TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdges)
     EXPECT_EQ(data.m_axisX.title.rect.left, inside.left);
     EXPECT_EQ(data.m_axisX.title.rect.right, inside.right);
     EXPECT_EQ(data.m_axisY.title.rect.top, inside.top);
-    EXPECT_EQ(data.m_axisY.title.rect.bottom, inside.bottom);
+    // The turned title ends where the room of the title below the plot begins, and shows its start there.
+    EXPECT_EQ(data.m_axisY.title.rect.bottom, data.m_rcLayout.bottom);
+    EXPECT_TRUE((data.m_axisX.title.rect & data.m_axisY.title.rect).IsRectEmpty());
     const CRect ink = d.canvas.BoundsOf(kTeal);
     EXPECT_EQ(ink & (inside + kOrigin), ink);
 }
