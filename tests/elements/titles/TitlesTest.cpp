@@ -378,3 +378,23 @@ TEST(Titles, OfValueLabelsThatWouldCoverEachOtherTheFirstDrawnStays)
     EXPECT_TRUE(series.ShowsDataLabel(left.second));
     EXPECT_TRUE(series.HitTestTitles(rect(left).CenterPoint(), true));
 }
+
+TEST(Titles, AValueLabelThatTheUserHasNotMovedStaysInsideThePlot)
+{
+    // Long labels of small values: that of the last column reaches beyond the plot's right edge, and that of a line's
+    // last point beyond it as well.
+    for (const DWORD type : {DWORD{CHART_TYPE_COLUMN}, DWORD{CHART_TYPE_LINE}, kBarChart})
+    {
+        SCOPED_TRACE(type);
+        DrawnChart d(type, {{1.2e-6, 2.5e-6, 4.1e-6}, {3e-6, 1.8e-6, 2.2e-6}});
+        d.Data().SetDataSignKind(kLabelChoiceValue);
+        d.Draw();
+
+        const CRect plot = d.Data().m_rcPlot;
+        for (const tagSERIESPROPERTY& series : d.Data().m_arrSeries)
+        {
+            for (const tagPOINTPROPERTY& point : series.points)
+                EXPECT_EQ(point.label.rect & plot, point.label.rect) << testing::PrintToString(point.label.rect);
+        }
+    }
+}
