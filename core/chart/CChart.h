@@ -172,7 +172,7 @@ public:
     int LegendRoom();
     /// Where the layout leaves room for a title: above the plot for the chart's title, left of it or below it for an
     /// axis title. A title too large for its room is drawn within it rather than over the plot or another title.
-    /// Chart-relative; empty while the user lays the chart out, where no room is kept.
+    /// Chart-relative; empty in previews and while the user lays the chart out, where no room is kept.
     CRect TitleRoom(TitlePlace place);
     /// The chart's rectangle in its window; empty without data.
     CRect WindowRect() const;

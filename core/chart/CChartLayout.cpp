@@ -288,7 +288,8 @@ CRect CChart::TitleRoom(TitlePlace place)
 {
     const CChartData& data = Data();
     const CRect& layout = data.m_rcLayout;
-    if (!data.m_bAutoLayout || IsPreview() || layout.IsRectEmpty())
+    // Previews draw the layout that they keep, which was not made for their titles.
+    if (m_mode != ChartMode::Live || !data.m_bAutoLayout || layout.IsRectEmpty())
         return {};
 
     const CRect bounds = ElementBounds();

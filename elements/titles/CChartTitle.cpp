@@ -147,7 +147,7 @@ LOGFONTW CChartTitle::FitIntoRoom(const tagTITLEPROPERTY& record, CRect& box, CS
         text = m_chart.MeasureText(font, record.szText);
     }
 
-    // Where it stood, or centred where it stood centred; a text longer than the room shows its start.
+    // Centred where its box stood, moved into the room; a text longer than the room shows its start.
     const CSize size = onChart(text);
     CRect fitted(box.CenterPoint() - CSize(size.cx / 2, size.cy / 2), size);
     const auto into = [](LONG& low, LONG& high, LONG lowBound, LONG highBound) { // moved in, or cut at its end
