@@ -32,6 +32,14 @@ enum ChartHit
     CHART_HIT_LEGEND = 5,
 };
 
+/// The sides of the plot at which the layout keeps room for a title.
+enum class TitlePlace
+{
+    AbovePlot,
+    LeftOfPlot,
+    BelowPlot,
+};
+
 /// How a command ended. A chart never destroys itself; it asks its sheet to, once its own calls have returned.
 enum class CommandResult
 {
@@ -162,6 +170,10 @@ public:
     /// The widest that the legend may grow: a third of the chart, and no more than leaves the plot half of the chart's
     /// width, unless that would leave the legend less than a sixth.
     int LegendRoom();
+    /// Where the layout leaves room for a title: above the plot for the chart's title, left of it or below it for an
+    /// axis title. A title too large for its room is drawn within it rather than over the plot or another title.
+    /// Chart-relative; empty in previews and while the user lays the chart out, where no room is kept.
+    CRect TitleRoom(TitlePlace place);
     /// The chart's rectangle in its window; empty without data.
     CRect WindowRect() const;
 

@@ -65,13 +65,19 @@ void ClampSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound)
     }
 }
 
-/// Widens the span from low to high to at least `least`, short of a bound that lies at least that far from its start.
-void KeepSpan(LONG& low, LONG& high, LONG highBound, LONG least)
+/// Widens the span from low to high to at least `least`, within bounds that hold it, by taking room from the texts
+/// before and after it: the one that asks for less keeps all of its room where that is no more than half of what is
+/// left, so that one text too large for the chart does not squeeze out the others.
+void KeepSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound, LONG least)
 {
     if (high - low >= least)
         return;
-    high = std::min(low + least, highBound);
-    low = high - least;
+    const LONG room = std::max<LONG>(highBound - lowBound - least, 0);
+    const LONG before = std::max<LONG>(low - lowBound, 0);
+    const LONG after = std::max<LONG>(highBound - high, 0);
+    const LONG given = before <= after ? std::min(before, room / 2) : room - std::min(after, room / 2);
+    low = lowBound + given;
+    high = low + least;
 }
 
 /// The room that a title takes at the chart's edge, with the margin that parts it from the plot.
@@ -246,8 +252,9 @@ CRect CChart::LayoutArea(CSize plotInsets)
                      RoomFor(bottomTitle, margin).cy);
     // Texts too large for the chart give up some of their room rather than leave the plot less than its least.
     const CSize least = LeastPlotSize() + plotInsets;
-    KeepSpan(area.left, area.right, inner.right, std::clamp<LONG>(least.cx, 0, std::max(inner.Width(), 0)));
-    KeepSpan(area.top, area.bottom, inner.bottom, std::clamp<LONG>(least.cy, 0, std::max(inner.Height(), 0)));
+    KeepSpan(area.left, area.right, inner.left, inner.right, std::clamp<LONG>(least.cx, 0, std::max(inner.Width(), 0)));
+    KeepSpan(area.top, area.bottom, inner.top, inner.bottom,
+             std::clamp<LONG>(least.cy, 0, std::max(inner.Height(), 0)));
     return area;
 }
 
@@ -273,6 +280,42 @@ int CChart::LegendRoom()
     const int beside = 3 * margin + RoomFor(leftTitle, margin).cx + (m_pFrame ? m_pFrame->RoomBesidePlot() : 0);
     const int leftForLegend = width - kLeastPlotShareBesideLegend.Of(width) - beside;
     return std::clamp(leftForLegend, kLeastLegendShare.Of(width), kWidestLegendShare.Of(width));
+}
+
+CRect CChart::TitleRoom(TitlePlace place)
+{
+    const CChartData& data = Data();
+    const CRect& layout = data.m_rcLayout;
+    // Previews draw the layout that they keep, which was not made for their titles.
+    if (m_mode != ChartMode::Live || !data.m_bAutoLayout || layout.IsRectEmpty())
+        return {};
+
+    const CRect bounds = ElementBounds();
+    const auto shown = [](const tagTITLEPROPERTY& title) { return title.bShow && title.HasText(); };
+    const tagTITLEPROPERTY& bottomTitle = (IsHorizontalBar() ? data.m_axisY : data.m_axisX).title;
+    CRect room = bounds;
+    switch (place)
+    {
+    case TitlePlace::AbovePlot:
+        room.bottom = layout.top;
+        break;
+    case TitlePlace::LeftOfPlot:
+        // Beside the plot, between the chart's title and the title below the plot, where they are shown.
+        room.right = layout.left;
+        if (shown(data.m_title))
+            room.top = layout.top;
+        if (shown(bottomTitle))
+            room.bottom = layout.bottom;
+        break;
+    case TitlePlace::BelowPlot:
+        room.top = layout.bottom;
+        break;
+    }
+    // Left of a legend beside the plot that reaches into the room.
+    if (const CRect& legend = data.m_rcLegend;
+        IsLegendShown() && !(legend & room).IsRectEmpty() && legend.left > layout.left)
+        room.right = std::min(room.right, legend.left);
+    return room & bounds;
 }
 
 CRect CChart::ElementBounds() const

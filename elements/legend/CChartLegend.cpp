@@ -194,8 +194,11 @@ LegendSizes CChartLegend::TakeFit(const LegendFit& fit, const LegendSizes& natur
                 const tagFONTPROPERTY text = EntryText(index);
                 const LOGFONTW font = m_scale.Apply(text.lf);
                 m_cutNames.resize(count);
-                m_cutNames[index] = CutName(font, text.strText, fit.widest - SymbolRoom(size.cy));
-                size.cx = TextExtent(font, m_cutNames[index]).cx + SymbolRoom(size.cy);
+                // At small heights the symbol is drawn wider than its room, and the name's end would cross the box.
+                const bool line = ShowsLineSamples();
+                const int indent = std::max(SymbolRoom(size.cy), TextIndent(SymbolRect({}, size.cy, line), line));
+                m_cutNames[index] = CutName(font, text.strText, fit.widest - indent);
+                size.cx = TextExtent(font, m_cutNames[index]).cx + indent;
             }
             shown.Add(size);
         }

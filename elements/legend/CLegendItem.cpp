@@ -1,6 +1,7 @@
 #include "elements/legend/CLegendItem.h"
 
 #include "elements/HandlePoints.h"
+#include "elements/legend/LegendLayout.h"
 #include "elements/paint/CChartDC.h"
 #include "elements/paint/CPointMarker.h"
 
@@ -12,7 +13,6 @@
 namespace
 {
 
-constexpr int kTextGap = 4;
 constexpr int kHandleSize = 7;
 
 void InvertHandles(CChartDC& dc, const CRect& rect, int count)
@@ -49,10 +49,8 @@ void CLegendItem::Draw(CChartDC& dc, DWORD chartType, const tagFONTPROPERTY& tex
     else
         dc.PaintInside(m_rcSymbol, drawSymbol);
 
-    // A square is about half as wide as the room that it stands in.
-    const int symbolRoom = lineChart ? m_rcSymbol.Width() : 2 * m_rcSymbol.Width();
     dc.UseFont(text.lf, text.crColor);
-    dc.Text(CPoint(m_rcEntry.left + symbolRoom + kTextGap, m_rcEntry.top), text.strText);
+    dc.Text(CPoint(m_rcEntry.left + TextIndent(m_rcSymbol, lineChart), m_rcEntry.top), text.strText);
 }
 
 void CLegendItem::DrawHandles(CChartDC& dc, LegendSelection selection) const

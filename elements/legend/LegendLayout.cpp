@@ -215,3 +215,10 @@ CRect SymbolRect(const CRect& entry, int height, bool lineSample)
     square.DeflateRect(height / 4, height / 4);
     return square;
 }
+
+int TextIndent(const CRect& symbol, bool lineSample)
+{
+    // A square is about half as wide as the room that it stands in.
+    constexpr int kTextGap = 4;
+    return (lineSample ? symbol.Width() : 2 * symbol.Width()) + kTextGap;
+}

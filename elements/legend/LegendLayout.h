@@ -58,3 +58,6 @@ std::vector<CRect> LayOutEntries(const LegendSizes& sizes, const CRect& box);
 
 /// The part of an entry that holds its line sample or its colour square. `height` is that of the entry's text.
 CRect SymbolRect(const CRect& entry, int height, bool lineSample);
+
+/// How far past an entry's left edge its text begins, beyond the symbol that SymbolRect gives it.
+int TextIndent(const CRect& symbol, bool lineSample);

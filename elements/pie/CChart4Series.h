@@ -31,6 +31,8 @@ public:
     int PointAtPos(CPoint point) const override;
     CString GetTipText(CPoint point) override;
     CRect PlaceDataLabel(int index, const CRect& box) const override;
+    /// A slice's label lies around the pie, outside the square that it fills.
+    CRect IntoPlot(const CRect& box) const override { return box; }
     bool NeedsLeaderLine(int index, const CRect& box, CPoint nearestHandle) const override;
 
 private:

@@ -75,6 +75,9 @@ public:
     /// Moves a label's box that the user has not placed off the category labels, as the last draw of the labels found
     /// them, keeping a gap of so many pixels.
     CRect ClearOfCategoryLabels(int index, const CRect& box, int gap) const;
+    /// Moves a label's box that the user has not placed into the plot, so that its end is not cut by the plot's edge
+    /// or lost under the legend; one larger than the plot stays where it is.
+    virtual CRect IntoPlot(const CRect& box) const;
     /// Whether a moved label needs a line to its point; nearestHandle is the box's handle closest to that point.
     virtual bool NeedsLeaderLine(int index, const CRect& box, CPoint nearestHandle) const;
     bool HitTestTitles(CPoint point, bool testOnly) override;

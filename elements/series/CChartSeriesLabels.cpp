@@ -99,6 +99,18 @@ CRect CChartSeries::ClearOfCategoryLabels(int index, const CRect& box, int gap) 
     return ::ClearOfCategoryLabels(box, categories, rooms, bar.value_or(CRect()), gap);
 }
 
+CRect CChartSeries::IntoPlot(const CRect& box) const
+{
+    const CRect& plot = Data().m_rcPlot;
+    const auto into = [](LONG low, LONG high, LONG lowBound, LONG highBound) -> LONG {
+        if (high - low > highBound - lowBound)
+            return 0;
+        return low < lowBound ? lowBound - low : std::min<LONG>(highBound - high, 0);
+    };
+    return box +
+           CPoint(into(box.left, box.right, plot.left, plot.right), into(box.top, box.bottom, plot.top, plot.bottom));
+}
+
 bool CChartSeries::NeedsLeaderLine(int index, const CRect& box, CPoint /*nearestHandle*/) const
 {
     return HasPoint(index) && !box.PtInRect(m_points[index]);

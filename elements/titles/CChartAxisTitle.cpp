@@ -73,3 +73,8 @@ CRect CChartAxisTitle::Refit(const tagTITLEPROPERTY& record, const CRect& old, C
 {
     return KeepInside(CRect(old.TopLeft(), size), IsVertical(record.lf));
 }
+
+CRect CChartAxisTitle::LayoutRoom(const tagTITLEPROPERTY& record) const
+{
+    return Chart().TitleRoom(IsVertical(record.lf) ? TitlePlace::LeftOfPlot : TitlePlace::BelowPlot);
+}

@@ -24,6 +24,8 @@ protected:
     void OnMoved(CPoint shift) override;
     /// Its own placement centres it on the plot at every draw: it keeps its corner, inside the chart.
     CRect Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const override;
+    /// Left of the plot for a turned title, below it for a level one.
+    CRect LayoutRoom(const tagTITLEPROPERTY& record) const override;
 
 private:
     /// Turns the text so that it runs along the axis.

@@ -55,9 +55,10 @@ void CChartDataTitle::PlaceDefault()
     const CRect atAnchor = DataLabelRect(IsVertical(label.lf) ? CSize(text.cy, text.cx) : text, m_ptAnchor);
     label.rect = m_series.PlaceDataLabel(m_nPoint, atAnchor + point->ptLabelOffset);
     // Where the user put a label, it stays. Otherwise it keeps a blank from the category labels, so that side by side
-    // the two do not read as one text.
+    // the two do not read as one text, and it stays inside the plot.
     if (!point->bLabelMoved && point->ptLabelOffset == CPoint())
-        label.rect = m_series.ClearOfCategoryLabels(m_nPoint, label.rect, Chart().MeasureText(label.lf, L" ").cx);
+        label.rect = m_series.IntoPlot(
+            m_series.ClearOfCategoryLabels(m_nPoint, label.rect, Chart().MeasureText(label.lf, L" ").cx));
     Chart().ClampElementRect(&label.rect);
 }
 

@@ -36,6 +36,8 @@ private:
     /// A label stays where its series put it.
     CRect Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const override;
     void OnMoved(CPoint shift) override;
+    /// It lies beside its axis or its point, where the layout keeps no room of its own.
+    CRect LayoutRoom(const tagTITLEPROPERTY& /*record*/) const override { return {}; }
     void OnTextEdited() override;
     void Hide() override;
 

@@ -118,18 +118,66 @@ void CChartTitle::FitToText()
         RemeasureFromTracker(*record);
 }
 
+CRect CChartTitle::LayoutRoom(const tagTITLEPROPERTY& /*record*/) const
+{
+    return m_chart.TitleRoom(TitlePlace::AbovePlot);
+}
+
+LOGFONTW CChartTitle::FitIntoRoom(const tagTITLEPROPERTY& record, CRect& box, CSize& text) const
+{
+    LOGFONTW font = record.lf;
+    const CRect room = LayoutRoom(record);
+    if (room.IsRectEmpty() || (box.Width() <= room.Width() && box.Height() <= room.Height()))
+        return font;
+
+    const bool vertical = IsVertical(font);
+    const auto onChart = [vertical](CSize extent) { return vertical ? CSize(extent.cy, extent.cx) : extent; };
+    const auto across = [vertical](CSize size) { return vertical ? size.cx : size.cy; };
+    const LONG roomAcross = across(room.Size());
+    // Glyphs do not scale evenly, so each smaller height is measured until the text fits across the room.
+    const int height = std::abs(font.lfHeight);
+    int smaller = height;
+    while (across(onChart(text)) > roomAcross && smaller > 1)
+    {
+        const int scaled =
+            static_cast<int>(std::int64_t{smaller} * roomAcross / std::max<LONG>(across(onChart(text)), 1));
+        smaller = std::clamp(scaled, 1, smaller - 1);
+        font.lfHeight = font.lfHeight < 0 ? -smaller : smaller;
+        font.lfWidth = static_cast<LONG>(std::int64_t{record.lf.lfWidth} * smaller / std::max(height, 1));
+        text = m_chart.MeasureText(font, record.szText);
+    }
+
+    // Centred where its box stood, moved into the room; a text longer than the room shows its start.
+    const CSize size = onChart(text);
+    CRect fitted(box.CenterPoint() - CSize(size.cx / 2, size.cy / 2), size);
+    const auto into = [](LONG& low, LONG& high, LONG lowBound, LONG highBound) { // moved in, or cut at its end
+        const LONG length = high - low;
+        low = std::clamp(low, lowBound, std::max(lowBound, highBound - length));
+        high = std::min(low + length, highBound);
+    };
+    // A box cut to the room begins at its start edge, and a turned text begins at the box's foot.
+    into(fitted.left, fitted.right, room.left, room.right);
+    into(fitted.top, fitted.bottom, room.top, room.bottom);
+    box = fitted;
+    return font;
+}
+
 void CChartTitle::Draw()
 {
     tagTITLEPROPERTY* record = FindRecord();
     if (!record || !record->bShow || !record->HasText() || m_pEditor)
         return;
 
-    const CSize text = RemeasureFromTracker(*record);
+    CSize text = RemeasureFromTracker(*record);
+    CRect fitted = m_tracker.m_rect - m_chart.m_ptOrigin;
+    const LOGFONTW font = FitIntoRoom(*record, fitted, text);
+    record->rect = fitted;
+    m_tracker.m_rect = fitted + m_chart.m_ptOrigin;
 
     CChartDC& dc = m_chart.m_dc;
     const CRect& box = m_tracker.m_rect;
     dc.DrawBox(box, record->pattern);
-    dc.UseFont(record->lf, record->crColor);
+    dc.UseFont(font, record->crColor);
     // Only a text larger than the chart has been cut to fit.
     const bool cut = box.Size() != (IsVertical(record->lf) ? CSize(text.cy, text.cx) : text);
     const auto draw = [&](CPoint origin) {

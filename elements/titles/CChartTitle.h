@@ -72,6 +72,8 @@ protected:
     CChartTitle(CChart& chart, UINT nameId, int handleSize);
 
     virtual void DrawLeaderLine(CChartDC& /*dc*/) const {}
+    /// The room that the layout keeps for the title, chart-relative; empty for one that has none of its own.
+    virtual CRect LayoutRoom(const tagTITLEPROPERTY& record) const;
     /// Where a title of a new size goes that stood at `old`: at the same corner, or where it stood centred, centred
     /// again; moved into the chart, and cut where it is larger. Chart-relative.
     virtual CRect Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize size) const;
@@ -92,6 +94,10 @@ private:
 
     /// Sizes the record's box to its text from where the tracker has it; gives the text's extent.
     CSize RemeasureFromTracker(tagTITLEPROPERTY& record);
+    /// A box larger than the layout's room for the title moves into the room: a font too tall for it is drawn smaller,
+    /// and a text too long for it is cut, keeping its start. The record's font stays. Gives the font to draw with, and
+    /// turns `text` into the extent of the text in that font.
+    LOGFONTW FitIntoRoom(const tagTITLEPROPERTY& record, CRect& box, CSize& text) const;
     void Move(CPoint windowPoint);
     void FormatTitle();
     void BeginEdit(const tagTITLEPROPERTY& record);

@@ -17,6 +17,8 @@ public:
 
 private:
     void OnMoved(CPoint shift) override;
+    /// It lies beside its axis or its point, where the layout keeps no room of its own.
+    CRect LayoutRoom(const tagTITLEPROPERTY& /*record*/) const override { return {}; }
     void ShowMenu(CPoint windowPoint) const override;
     void RunCommand(UINT command) override;
     void ChooseUnit();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace
@@ -78,6 +79,72 @@ TEST(Chart, HugeTextsAndLimitsLeaveAPlotOfAQuarterOfTheChartThatSettlesInOneDraw
         CMemFile file(first);
         ASSERT_TRUE(loaded.Data().Load(file));
         EXPECT_TRUE(Saved(loaded.Draw().Data()) == first) << c.what << ": loaded and drawn";
+    }
+}
+
+TEST(Chart, TitlesTooLargeForTheChartAreDrawnInTheirRoomClearOfThePlotAndOfEachOther)
+{
+    g_nFileVerMajor = 7;
+    g_nFileVerMinor = 4;
+    constexpr int kHuge = -1496; // 1122 points, as a slip of the keys in a size box gives
+    const struct
+    {
+        const char* what;
+        DWORD type;
+        int everyFont;     ///< 0 for the usual ones.
+        int titleFont;     ///< Of the chart's title alone; 0 for the usual one.
+        int axisTitleFont; ///< Of both axis titles; 0 for the usual one.
+        int legendFont;    ///< 0 for the usual one.
+    } cases[] = {
+        {"a chart title of 1122 points", CHART_TYPE_COLUMN, 0, kHuge, 0, 0},
+        {"axis titles of 1122 points", CHART_TYPE_COLUMN, 0, 0, kHuge, 0},
+        {"axis titles of 1122 points in a bar chart", kBar, 0, 0, kHuge, 0},
+        {"a legend of 1122 points", CHART_TYPE_COLUMN, 0, 0, 0, kHuge},
+        {"every font at 36 points", CHART_TYPE_COLUMN, -48, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        DrawnChart drawn(c.type, DrawnChart::Table(3, {40, 55, 61, 74}));
+        CChartData& data = drawn.Data();
+        data.m_title.SetText(L"Sales of every region by quarter");
+        tagTITLEPROPERTY& valueTitle = data.m_axisY.title;
+        tagTITLEPROPERTY& categoryTitle = data.m_axisX.title;
+        valueTitle.SetText(L"Sales in thousands of dollars");
+        categoryTitle.SetText(L"Quarter of the financial year");
+        if (c.everyFont != 0)
+        {
+            LOGFONTW font = data.m_lfChart;
+            font.lfHeight = c.everyFont;
+            drawn.chart.SetChartFont(&font);
+        }
+        if (c.titleFont != 0)
+            data.m_title.lf.lfHeight = c.titleFont;
+        if (c.axisTitleFont != 0)
+            valueTitle.lf.lfHeight = categoryTitle.lf.lfHeight = c.axisTitleFont;
+        if (c.legendFont != 0)
+            data.m_lfLegend.lfHeight = c.legendFont;
+        const std::array<LONG, 3> fonts{data.m_title.lf.lfHeight, valueTitle.lf.lfHeight, categoryTitle.lf.lfHeight};
+        drawn.Draw();
+
+        const std::array<const tagTITLEPROPERTY*, 3> titles{&data.m_title, &valueTitle, &categoryTitle};
+        for (std::size_t index = 0; index < titles.size(); ++index)
+        {
+            const CRect box = titles[index]->rect;
+            SCOPED_TRACE(testing::Message() << c.what << ", title " << index << ' ' << testing::PrintToString(box));
+            EXPECT_FALSE(box.IsRectEmpty());
+            EXPECT_TRUE((box & data.m_rcPlot).IsRectEmpty()) << "over the plot";
+            EXPECT_TRUE((box & data.m_rcLegend).IsRectEmpty()) << "under the legend";
+            EXPECT_GT(drawn.canvas.Count(RGB(0, 0, 0), box), 0) << "its text shows";
+            for (std::size_t other = index + 1; other < titles.size(); ++other)
+                EXPECT_TRUE((box & titles[other]->rect).IsRectEmpty()) << "over title " << other;
+        }
+        EXPECT_EQ((std::array<LONG, 3>{data.m_title.lf.lfHeight, valueTitle.lf.lfHeight, categoryTitle.lf.lfHeight}),
+                  fonts)
+            << c.what << ": the fonts are drawn smaller, not saved smaller";
+        EXPECT_TRUE((data.m_rcLegend & data.m_rcPlot).IsRectEmpty()) << c.what << ": the legend over the plot";
+
+        const std::vector<BYTE> first = Saved(data);
+        EXPECT_TRUE(Saved(drawn.Draw().Data()) == first) << c.what << ": the next draw";
     }
 }
 

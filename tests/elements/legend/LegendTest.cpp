@@ -163,7 +163,11 @@ TEST(Legend, LongNamesAreCutSoThatThePlotKeepsHalfTheChart)
     {
         DrawnChart d(CHART_TYPE_COLUMN, {{120, 150, 170}, {90, 110, 100}}, madeLarger ? kDefaultChartSize : size);
         for (int series = 0; series < 2; ++series)
+        {
             d.Data().SetSeriesName(series, names[series].c_str());
+            d.Data().m_arrSeries[series].font.crColor = kTeal;
+            d.Data().m_arrSeries[series].font.lf.lfQuality = NONANTIALIASED_QUALITY;
+        }
         d.Draw();
         d.chart.m_pTracker->m_rect = CRect(CPoint(), size);
         d.Draw();
@@ -175,6 +179,13 @@ TEST(Legend, LongNamesAreCutSoThatThePlotKeepsHalfTheChart)
         EXPECT_GE(data.m_rcPlot.Width(), size.cx / 2) << size.cx;
         EXPECT_LE(data.m_rcPlot.right, data.m_rcLegend.left) << size.cx;
         ExpectEntriesInside(legend, data.m_rcLegend);
+        // Small texts draw their symbol wider than a text's height: a cut name still ends inside its entry.
+        const CRect ink = d.canvas.BoundsOf(kTeal);
+        if (namesShow)
+        {
+            EXPECT_FALSE(ink.IsRectEmpty()) << size.cx;
+            EXPECT_LE(ink.right, std::max(legend.EntryRects()[0].right, legend.EntryRects()[1].right)) << size.cx;
+        }
         for (int series = 0; series < 2; ++series)
         {
             const CString text = legend.ShownText(series).strText;

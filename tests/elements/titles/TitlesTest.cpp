@@ -130,7 +130,7 @@ TEST(Titles, AMovedTitleKeepsItsPlaceAsFarAsItFitsAndOnlyATextWiderThanTheChartI
     }
 }
 
-TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdges)
+TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdgesAndShortOfEachOther)
 {
     constexpr LPCWSTR kWide =
         L"Sales of every region of the company in every quarter of the year, in thousands of dollars";
@@ -148,7 +148,9 @@ TEST(Titles, AxisTitlesWiderThanTheChartAreCutAtItsEdges)
     EXPECT_EQ(data.m_axisX.title.rect.left, inside.left);
     EXPECT_EQ(data.m_axisX.title.rect.right, inside.right);
     EXPECT_EQ(data.m_axisY.title.rect.top, inside.top);
-    EXPECT_EQ(data.m_axisY.title.rect.bottom, inside.bottom);
+    // The turned title ends where the room of the title below the plot begins, and shows its start there.
+    EXPECT_EQ(data.m_axisY.title.rect.bottom, data.m_rcLayout.bottom);
+    EXPECT_TRUE((data.m_axisX.title.rect & data.m_axisY.title.rect).IsRectEmpty());
     const CRect ink = d.canvas.BoundsOf(kTeal);
     EXPECT_EQ(ink & (inside + kOrigin), ink);
 }
@@ -375,4 +377,24 @@ TEST(Titles, OfValueLabelsThatWouldCoverEachOtherTheFirstDrawnStays)
     d.Draw();
     EXPECT_TRUE(series.ShowsDataLabel(left.second));
     EXPECT_TRUE(series.HitTestTitles(rect(left).CenterPoint(), true));
+}
+
+TEST(Titles, AValueLabelThatTheUserHasNotMovedStaysInsideThePlot)
+{
+    // Long labels of small values: that of the last column reaches beyond the plot's right edge, and that of a line's
+    // last point beyond it as well.
+    for (const DWORD type : {DWORD{CHART_TYPE_COLUMN}, DWORD{CHART_TYPE_LINE}, kBarChart})
+    {
+        SCOPED_TRACE(type);
+        DrawnChart d(type, {{1.2e-6, 2.5e-6, 4.1e-6}, {3e-6, 1.8e-6, 2.2e-6}});
+        d.Data().SetDataSignKind(kLabelChoiceValue);
+        d.Draw();
+
+        const CRect plot = d.Data().m_rcPlot;
+        for (const tagSERIESPROPERTY& series : d.Data().m_arrSeries)
+        {
+            for (const tagPOINTPROPERTY& point : series.points)
+                EXPECT_EQ(point.label.rect & plot, point.label.rect) << testing::PrintToString(point.label.rect);
+        }
+    }
 }
