@@ -145,22 +145,23 @@ void CChartLegend::FitBoxToEntries(const LegendSizes& natural, Measurements& mea
     m_chart.ClampElementRect(&data.m_rcLegend);
 }
 
-const LegendSizes& CChartLegend::SizesAt(int height, int count, const LegendSizes& natural,
-                                         Measurements& measured) const
+const LegendSizes& CChartLegend::MeasuredAt(int height, int count, int tallest, Measurements& measured) const
 {
-    if (height == natural.tallest)
-        return natural;
     LegendSizes& known = measured[height];
     if (known.Count() < count)
-        known = MeasureEntries({height, natural.tallest}, count);
+        known = MeasureEntries({height, tallest}, count);
     return known;
 }
 
 std::pair<LegendFit, const LegendSizes&> CChartLegend::Fit(const LegendSizes& natural, CSize box, int padding,
                                                            Measurements& measured) const
 {
+    // At the natural height the entries are the ones measured already.
+    const auto sizesAt = [&](int height, int count) -> const LegendSizes& {
+        return height == natural.tallest ? natural : MeasuredAt(height, count, natural.tallest, measured);
+    };
     const auto measure = [&](int height, int count) {
-        const LegendSizes& known = SizesAt(height, count, natural, measured);
+        const LegendSizes& known = sizesAt(height, count);
         if (known.Count() == count)
             return known;
         LegendSizes first;
@@ -170,7 +171,7 @@ std::pair<LegendFit, const LegendSizes&> CChartLegend::Fit(const LegendSizes& na
     };
     // Handed over by reference, the measure needs no allocation: most legends fit at once and never call it.
     const LegendFit fit = FitEntries(box, padding, natural, kLegibleTextHeight, std::cref(measure));
-    return {fit, SizesAt(fit.textHeight, fit.shown, natural, measured)};
+    return {fit, sizesAt(fit.textHeight, fit.shown)};
 }
 
 LegendSizes CChartLegend::TakeFit(const LegendFit& fit, const LegendSizes& natural, const LegendSizes& measured)

@@ -100,9 +100,9 @@ private:
 
     void FitBoxToEntries(const LegendSizes& natural, Measurements& measured);
     void LayoutEntries(const LegendSizes& natural, Measurements& measured);
-    /// The sizes of at least the first `count` entries with the tallest text at `height`: `natural` at its own
-    /// height, else those measured at that height for this layout, measured once at each.
-    const LegendSizes& SizesAt(int height, int count, const LegendSizes& natural, Measurements& measured) const;
+    /// The sizes of at least the first `count` entries with the tallest text, naturally `tallest` high, at `height`:
+    /// those measured at that height for this layout, measured once at each.
+    const LegendSizes& MeasuredAt(int height, int count, int tallest, Measurements& measured) const;
     /// How the entries, of these sizes in their own fonts, fit a box whose width less `padding` is what a cut name may
     /// take; with the sizes at the height that fits of at least the entries shown.
     std::pair<LegendFit, const LegendSizes&> Fit(const LegendSizes& natural, CSize box, int padding,

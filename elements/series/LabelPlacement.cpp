@@ -85,7 +85,8 @@ void TakenLabelBoxes::ForEachCell(const CRect& box, Visit visit) const
     for (LONG row = top; row <= bottom; ++row)
     {
         for (LONG column = left; column <= right; ++column)
-            visit(static_cast<std::size_t>(row * m_nColumns + column));
+            visit((static_cast<std::size_t>(row) * static_cast<std::size_t>(m_nColumns)) +
+                  static_cast<std::size_t>(column));
     }
 }
 
