@@ -2,6 +2,7 @@
 
 #include "core/model/Numeric.h"
 #include "core/model/Rectangles.h"
+#include "elements/axes/CChartXAxis.h"
 #include "elements/frame/CChartFrame.h"
 #include "elements/frame/CLimitRectTracker.h"
 #include "elements/legend/CChartLegend.h"
@@ -212,7 +213,9 @@ void CChart::Layout()
     m_pFrame->FitTitlesToText();
 
     const CSize insets = m_pFrame->PlotInsets();
-    const CRect layout = LayoutArea(insets);
+    // Below the plot the category labels keep enough of their room to be read, whatever the titles ask.
+    const CChartXAxis* categories = m_pFrame->CategoryAxis();
+    const CRect layout = LayoutArea(insets + CSize(0, categories ? categories->LeastRoomBelowPlot() : 0));
     // The plot keeps its insets at the right and the top; its axis places its other edges.
     CRect plot = FollowEdges(data.m_rcPlot, data.m_rcLayout, layout);
     plot.right = layout.right - insets.cx;

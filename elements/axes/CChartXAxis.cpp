@@ -6,6 +6,8 @@
 #include "elements/frame/CChartFrame.h"
 #include "elements/titles/CChartAxisTitle.h"
 
+#include <cstdint>
+
 CChartXAxis::CChartXAxis(CChartFrame& frame) : CChartAxis(frame, AxisKind::Category)
 {
     CChartXAxis::Recalc();
@@ -55,17 +57,37 @@ CRect CChartXAxis::GetAxisRect() const
     return {plot.left, top, plot.right, bottom};
 }
 
-LOGFONTW CChartXAxis::LabelFont() const
+int CChartXAxis::RoomBelowPlot() const
 {
-    // Below the plot the labels are given the value axis' font height and a margin. Where the plot keeps its least
-    // height at their cost, they shrink in step, so that they neither run out of their room nor under the title.
-    LOGFONTW font = GetAxisProperty().lf;
+    // Below the plot the labels are given the value axis' font height and a margin.
     const CChartData& data = Data();
     if (IsUpright() || data.m_axisY.dMin < 0)
+        return 0;
+    return FontHeight(data.m_axisY.lf) + Chart().GetMargin();
+}
+
+int CChartXAxis::LeastRoomBelowPlot() const
+{
+    // Labels shrink with their room (see LabelFont): a share of it keeps them at a height that can be read.
+    constexpr int kLegibleHeight = 12; // as a legend's smallest text
+    const int room = RoomBelowPlot();
+    const int height = FontHeight(GetAxisProperty().lf);
+    if (room <= 0 || height <= kLegibleHeight)
+        return std::max(room, 0);
+    return static_cast<int>((std::int64_t{room} * kLegibleHeight + height - 1) / height);
+}
+
+LOGFONTW CChartXAxis::LabelFont() const
+{
+    // Where the plot keeps its least height at the labels' cost, they shrink in step, so that they neither run out of
+    // their room nor under the title.
+    LOGFONTW font = GetAxisProperty().lf;
+    const CChartData& data = Data();
+    const int room = RoomBelowPlot();
+    if (room <= 0)
         return font;
-    const int room = FontHeight(data.m_axisY.lf) + Chart().GetMargin();
     const int left = data.m_rcLayout.bottom - data.m_rcPlot.bottom;
-    if (left >= room || room <= 0)
+    if (left >= room)
         return font;
     const LONG height = Truncate(font.lfHeight * (std::max(left, 0) / static_cast<double>(room)));
     // A height of 0 would ask for the font's usual size.

@@ -18,8 +18,12 @@ public:
     std::vector<CRect> LabelBoxes() const;
     /// The axis' own font, or a smaller one where the plot's least height has taken some of the labels' room.
     LOGFONTW LabelFont() const override;
+    /// What the labels below the plot keep of their room however large the other texts: enough to be read.
+    int LeastRoomBelowPlot() const;
 
 private:
+    /// The room below the plot that the labels are given; 0 where they stand elsewhere.
+    int RoomBelowPlot() const;
     void DrawLabels(CChartDC& dc, const CRect& strip) override;
     /// Calls visit(text, cell, thinned) for each label that shows in a strip.
     template <class Visit>

@@ -91,10 +91,15 @@ CRect CChartTitle::Refit(const tagTITLEPROPERTY& record, const CRect& old, CSize
         return std::abs((low + high) - (boundLow + boundHigh)) <= kCentreSlack;
     };
 
+    // Nor has one that fills its room across: a text too long for the room was cut to it where it stood centred.
+    const CRect room = LayoutRoom(record);
+    const bool filled = !room.IsRectEmpty() && (vertical ? old.top <= room.top && old.bottom >= room.bottom
+                                                         : old.left <= room.left && old.right >= room.right);
+
     CRect box(old.TopLeft(), size);
-    if (vertical && centred(old.top, old.bottom, chart.top, chart.bottom))
+    if (vertical && (filled || centred(old.top, old.bottom, chart.top, chart.bottom)))
         box.MoveToXY(box.left, chart.CenterPoint().y - size.cy / 2);
-    else if (!vertical && centred(old.left, old.right, chart.left, chart.right))
+    else if (!vertical && (filled || centred(old.left, old.right, chart.left, chart.right)))
         box.MoveToXY(chart.CenterPoint().x - size.cx / 2, box.top);
     return KeepInside(box, vertical);
 }

@@ -182,6 +182,29 @@ TEST(Chart, BigFontsLeaveTheCategoryLabelsWholeAndClearOfTheTitles)
     }
 }
 
+TEST(Chart, ATitleOfAFontTooLargeKeepsTheCategoryLabelsAndStandsCentredOnceTheFontIsUndone)
+{
+    DrawnChart drawn(CHART_TYPE_COLUMN, DrawnChart::Table(3, {40, 55, 61, 74}));
+    CChartData& data = drawn.Data();
+    data.m_title.SetText(L"Sales of every region by quarter");
+    const LONG usual = data.m_title.lf.lfHeight;
+    drawn.Draw();
+    const CRect centred = data.m_title.rect;
+
+    data.m_title.lf.lfHeight = -1496; // 1122 points, as a slip of the keys in a size box gives
+    drawn.Draw();
+    const CChartXAxis& axis = *drawn.Frame().CategoryAxis();
+    EXPECT_GE(drawn.chart.MeasureText(axis.LabelFont(), L"Q").cy, 10) << "the category labels can still be read";
+    EXPECT_GE(data.m_rcPlot.Height(), 300 / 4) << "the plot keeps its least height";
+    EXPECT_TRUE((data.m_title.rect & data.m_rcPlot).IsRectEmpty()) << "the title stays off the plot";
+
+    data.m_title.lf.lfHeight = usual;
+    drawn.Draw();
+    // A title too tall for the chart stood at its top; centred across, it keeps that place.
+    EXPECT_EQ(data.m_title.rect.Size(), centred.Size());
+    EXPECT_EQ(data.m_title.rect.CenterPoint().x, centred.CenterPoint().x) << "the title stands centred again";
+}
+
 TEST(Chart, ANewChartIsCentredAtASensibleSize)
 {
     const struct
