@@ -84,7 +84,7 @@ void KeepSpan(LONG& low, LONG& high, LONG lowBound, LONG highBound, LONG least)
 /// The room that a title takes at the chart's edge, with the margin that parts it from the plot.
 CSize RoomFor(const tagTITLEPROPERTY& title, int margin)
 {
-    if (!title.bShow || !title.HasText())
+    if (!title.Shows())
         return {};
     return {title.rect.Width() + margin, title.rect.Height() + margin};
 }
@@ -294,7 +294,6 @@ CRect CChart::TitleRoom(TitlePlace place)
         return {};
 
     const CRect bounds = ElementBounds();
-    const auto shown = [](const tagTITLEPROPERTY& title) { return title.bShow && title.HasText(); };
     const tagTITLEPROPERTY& bottomTitle = (IsHorizontalBar() ? data.m_axisY : data.m_axisX).title;
     CRect room = bounds;
     switch (place)
@@ -305,9 +304,9 @@ CRect CChart::TitleRoom(TitlePlace place)
     case TitlePlace::LeftOfPlot:
         // Beside the plot, between the chart's title and the title below the plot, where they are shown.
         room.right = layout.left;
-        if (shown(data.m_title))
+        if (data.m_title.Shows())
             room.top = layout.top;
-        if (shown(bottomTitle))
+        if (bottomTitle.Shows())
             room.bottom = layout.bottom;
         break;
     case TitlePlace::BelowPlot:

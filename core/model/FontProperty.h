@@ -5,6 +5,9 @@
 #include <windows.h>
 
 inline constexpr int kDefaultFontHeight = 15;
+/// Texts that shrink to make room go down to this height, about that of the system's own dialogs; below it the strokes
+/// of Chinese characters run together.
+inline constexpr int kLegibleTextHeight = 12;
 
 /// The regular font in the face that the resource module names.
 LOGFONTW DefaultFont(BYTE charSet = DEFAULT_CHARSET);

@@ -22,4 +22,6 @@ struct tagTITLEPROPERTY
     void SetText(const wchar_t* text);
 
     bool HasText() const { return szText[0] != L'\0'; }
+    /// Whether it is drawn: shown, and with a text to show.
+    bool Shows() const { return bShow && HasText(); }
 };

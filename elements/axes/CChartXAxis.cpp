@@ -69,12 +69,11 @@ int CChartXAxis::RoomBelowPlot() const
 int CChartXAxis::LeastRoomBelowPlot() const
 {
     // Labels shrink with their room (see LabelFont): a share of it keeps them at a height that can be read.
-    constexpr int kLegibleHeight = 12; // as a legend's smallest text
     const int room = RoomBelowPlot();
     const int height = FontHeight(GetAxisProperty().lf);
-    if (room <= 0 || height <= kLegibleHeight)
+    if (room <= 0 || height <= kLegibleTextHeight)
         return std::max(room, 0);
-    return static_cast<int>((std::int64_t{room} * kLegibleHeight + height - 1) / height);
+    return static_cast<int>((std::int64_t{room} * kLegibleTextHeight + height - 1) / height);
 }
 
 LOGFONTW CChartXAxis::LabelFont() const

@@ -150,7 +150,7 @@ const ChartStacks& CChartFrame::Stacks() const
     return *m_stacks;
 }
 
-CategoryLabels CChartFrame::GetCategoryLabels()
+const CategoryLabels& CChartFrame::GetCategoryLabels()
 {
     if (!m_categoryLabels)
     {

@@ -63,7 +63,7 @@ public:
     const ChartStacks& Stacks() const;
     /// What the category labels of the last draw cover, which data labels keep clear of; worked out once a draw, when a
     /// label first asks. None in a pie.
-    CategoryLabels GetCategoryLabels();
+    const CategoryLabels& GetCategoryLabels();
     /// Whether a data label may be drawn in a box, which it then holds for the rest of the paint: it may where it
     /// covers none drawn before it and keeps `gap` pixels from those beside it, or where it must stand there. Outside a
     /// paint, always.

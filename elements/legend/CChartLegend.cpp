@@ -27,10 +27,6 @@ constexpr std::wstring_view kStandInText = L"123";
 /// Ends a cut name, and stands for the entries that have no room.
 constexpr std::wstring_view kEllipsis = L"\u2026";
 
-/// Entries shrink to make room down to this text height, about that of the system's own dialogs; below it the strokes
-/// of Chinese characters run together.
-constexpr int kLegibleTextHeight = 12;
-
 /// Draws no symbol: the entry that stands for the ones without room has none.
 constexpr tagPATTERNPROPERTY kNoSymbol = [] {
     tagPATTERNPROPERTY pattern;

@@ -160,8 +160,6 @@ private:
     SeriesLayout m_layout;
     std::vector<bool> m_plotted;
     DataTitles m_labels; ///< One a point, or none.
-    /// Which the data labels keep clear of; none until the series has had labels, since most never do.
-    std::unique_ptr<CategoryLabels> m_pCategoryLabels;
     int m_nHitLabel = kNone;
     int m_nHotPoint = kNone;
     bool m_bPointMode = false;

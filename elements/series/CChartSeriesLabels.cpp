@@ -6,7 +6,6 @@
 #include "elements/titles/CChartDataTitle.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 #include <span>
 
@@ -34,12 +33,12 @@ void CChartSeries::DrawTitles()
         label.FitToText(); // as its draw would, so that a label left out saves the box that a drawn one would
         const tagTITLEPROPERTY& text = Record().points[index].label;
         const bool placed = Record().points[index].bLabelMoved || label.GetState() != TITLE_STATE_NONE;
-        if (!measured || std::memcmp(&*measured, &text.lf, sizeof text.lf) != 0)
+        if (!measured || !SameFont(*measured, text.lf))
         {
             measured = text.lf;
             gap = Chart().MeasureText(text.lf, L" ").cx;
         }
-        label.SetCrowdedOut(text.bShow && text.HasText() && !Frame().TakeDataLabelRoom(text.rect, gap, placed));
+        label.SetCrowdedOut(text.Shows() && !Frame().TakeDataLabelRoom(text.rect, gap, placed));
         if (!label.IsCrowdedOut())
             label.Draw();
     }
@@ -64,7 +63,6 @@ void CChartSeries::CreateDataTitles()
 
 void CChartSeries::UpdateDataTitles()
 {
-    m_pCategoryLabels = std::make_unique<CategoryLabels>(Frame().GetCategoryLabels());
     const std::vector<double> shares = GetShares();
     for (int index = 0; index < GetPointCount(); ++index)
         m_labels[index]->Update(m_points[index], GetCellValue(index), shares[index]);
@@ -94,9 +92,7 @@ CRect CChartSeries::ClearOfCategoryLabels(int index, const CRect& box, int gap) 
     const std::array<CRect, 2> pieceThenPlot{bar.value_or(CRect()) & plot, plot};
     const std::span<const CRect> rooms =
         bar && Frame().m_bStacked ? std::span(pieceThenPlot) : std::span(pieceThenPlot).subspan(1);
-    static const CategoryLabels none;
-    const CategoryLabels& categories = m_pCategoryLabels ? *m_pCategoryLabels : none;
-    return ::ClearOfCategoryLabels(box, categories, rooms, bar.value_or(CRect()), gap);
+    return ::ClearOfCategoryLabels(box, Frame().GetCategoryLabels(), rooms, bar.value_or(CRect()), gap);
 }
 
 CRect CChartSeries::IntoPlot(const CRect& box) const
@@ -143,7 +139,7 @@ bool CChartSeries::ShowsDataLabel(int index) const
     if (index < 0 || index >= std::ssize(m_labels) || !IsPlotted(index))
         return false;
     const tagTITLEPROPERTY& label = Record().points[index].label;
-    return label.bShow && label.HasText() && !m_labels[index]->IsCrowdedOut();
+    return label.Shows() && !m_labels[index]->IsCrowdedOut();
 }
 
 CChartDataTitle* CChartSeries::HitLabel() const

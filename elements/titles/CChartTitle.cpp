@@ -119,7 +119,7 @@ CRect CChartTitle::KeepInside(CRect box, bool vertical) const
 void CChartTitle::FitToText()
 {
     tagTITLEPROPERTY* record = FindRecord();
-    if (record && record->bShow && record->HasText() && !m_pEditor)
+    if (record && record->Shows() && !m_pEditor)
         RemeasureFromTracker(*record);
 }
 
@@ -170,7 +170,7 @@ LOGFONTW CChartTitle::FitIntoRoom(const tagTITLEPROPERTY& record, CRect& box, CS
 void CChartTitle::Draw()
 {
     tagTITLEPROPERTY* record = FindRecord();
-    if (!record || !record->bShow || !record->HasText() || m_pEditor)
+    if (!record || !record->Shows() || m_pEditor)
         return;
 
     CSize text = RemeasureFromTracker(*record);
